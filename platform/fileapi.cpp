@@ -1,0 +1,84 @@
+// POSIX stand-ins for the old file functions; see fileapi.h.
+#include "fileapi.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+std::int32_t OpenFile(const std::string& name, OFSTRUCT& record, std::uint32_t style)
+{
+    record = OFSTRUCT{};
+    record.cBytes = sizeof(OFSTRUCT);
+    const std::size_t n = std::min(name.size(), sizeof(record.szPathName) - 1);
+    std::memcpy(record.szPathName, name.data(), n);
+
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    switch (style & 0x3u) {
+    case OF_READ: flags |= O_RDONLY; break;
+    case OF_READWRITE: flags |= O_RDWR; break;
+    default: flags |= O_WRONLY; break;
+    }
+    if (name.empty()) {
+        record.nErrCode = ENOENT;
+        return -1;
+    }
+    const int fd = ::open(name.c_str(), flags);
+    if (fd < 0) {
+        record.nErrCode = static_cast<std::uint16_t>(errno);
+        return -1;
+    }
+    // A name in the folder may belong to a pipe or a device; only files count.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        record.nErrCode = EISDIR;
+        ::close(fd);
+        return -1;
+    }
+    // Back to blocking reads now that we know it is a regular file.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+std::int32_t GetFileSize(std::int32_t handle, std::uint32_t* high)
+{
+    struct stat st {};
+    if (handle < 0 || ::fstat(handle, &st) != 0) {
+        if (high) *high = 0;
+        return -1;
+    }
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    if (high) *high = static_cast<std::uint32_t>(size >> 32);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(size & 0xFFFFFFFFu));
+}
+
+std::int32_t _lread(std::int32_t handle, void* buffer, std::uint32_t count)
+{
+    if (handle < 0 || (buffer == nullptr && count > 0)) return -1;
+    // A count that reads as negative (a failed size query) reads nothing.
+    if (count > 0x7FFFFFFFu) return -1;
+    auto* out = static_cast<unsigned char*>(buffer);
+    std::uint32_t done = 0;
+    while (done < count) {
+        const ssize_t got = ::read(handle, out + done, count - done);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (got == 0) break;
+        done += static_cast<std::uint32_t>(got);
+    }
+    return static_cast<std::int32_t>(done);
+}
+
+std::int32_t CloseHandle(std::int32_t handle)
+{
+    if (handle < 0) return 0;
+    return ::close(handle) == 0 ? 1 : 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+// Renames with RENAME_NOREPLACE (or link + unlink where the file system lacks
+// it), deletes, and the program's folder; see fileops.h.
+#include "fileops.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/limits.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+
+namespace platform {
+namespace {
+
+FileResult fromErrno(int e)
+{
+    FileResult r;
+    r.error = e;
+    if (e != 0) r.reason = std::strerror(e);
+    return r;
+}
+
+std::string& folderOverride()
+{
+    static std::string folder;
+    return folder;
+}
+
+std::string exeFolder()
+{
+    if (QCoreApplication::instance()) {
+        const QString dir = QCoreApplication::applicationDirPath();
+        if (!dir.isEmpty()) return dir.toStdString();
+    }
+    char buf[PATH_MAX + 1] = {};
+    const ssize_t n = ::readlink("/proc/self/exe", buf, PATH_MAX);
+    if (n <= 0) return ".";
+    std::string path(buf, static_cast<std::size_t>(n));
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+}  // namespace
+
+FileResult renameNoReplace(const std::string& from, const std::string& to)
+{
+    if (from == to) {
+        // The same name: nothing moves, but the file must be there.
+        struct stat st {};
+        return fromErrno(::lstat(from.c_str(), &st) == 0 ? 0 : errno);
+    }
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    const int e = errno;
+    if (e != EINVAL && e != ENOSYS) return fromErrno(e);
+    // The file system cannot refuse a taken name by itself: a hard link can.
+    if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0) return fromErrno(errno);
+    if (::unlinkat(AT_FDCWD, from.c_str(), 0) != 0) {
+        const int ue = errno;
+        ::unlinkat(AT_FDCWD, to.c_str(), 0);  // the old name still holds the bytes
+        return fromErrno(ue);
+    }
+    return {};
+}
+
+FileResult deleteFile(const std::string& name)
+{
+    return fromErrno(::unlinkat(AT_FDCWD, name.c_str(), 0) == 0 ? 0 : errno);
+}
+
+std::string programFolder()
+{
+    return folderOverride().empty() ? exeFolder() : folderOverride();
+}
+
+void setProgramFolder(const std::string& folder)
+{
+    folderOverride() = folder;
+}
+
+FileResult enterProgramFolder()
+{
+    return fromErrno(::chdir(programFolder().c_str()) == 0 ? 0 : errno);
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// Folder services: the program's own folder, renames that never replace a file,
+// and deletes. Every name is bare and resolved in the current folder, which the
+// main window makes the program's folder before it lists or changes anything.
+//
+// Listing the folder is the file list control's business (controls.h).
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The outcome of one file operation. `error` is 0 on success, otherwise the
+// system's errno; `reason` is the system's own wording of it.
+struct FileResult {
+    int error = 0;
+    std::string reason;
+    explicit operator bool() const { return error == 0; }
+};
+
+// Renames `from` to `to` in the current folder and never replaces an existing
+// file: a taken name fails with EEXIST and leaves both files as they were.
+// Renaming a file to its own name succeeds when the file exists.
+FileResult renameNoReplace(const std::string& from, const std::string& to);
+
+// Deletes the file `name` in the current folder.
+FileResult deleteFile(const std::string& name);
+
+// The folder that holds the program file (absolute). Tests may put another
+// folder in its place with setProgramFolder.
+std::string programFolder();
+void setProgramFolder(const std::string& folder);
+
+// Makes the program's folder the current drive and folder.
+FileResult enterProgramFolder();
+
+}  // namespace platform
