@@ -3,7 +3,10 @@
 #include "fileops.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
+#include <dirent.h>
+#include <fnmatch.h>
 #include <fcntl.h>
 #include <linux/limits.h>
 #include <stdio.h>
@@ -64,6 +67,24 @@ FileResult renameNoReplace(const std::string& from, const std::string& to)
         return fromErrno(ue);
     }
     return {};
+}
+
+std::vector<std::string> listFiles(const std::string& pattern)
+{
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(".");
+    if (!dir) return names;
+    while (const dirent* e = ::readdir(dir)) {
+        // FNM_PERIOD off: a leading dot is an ordinary character; brackets and
+        // backslashes in the pattern are not used by the program.
+        if (::fnmatch(pattern.c_str(), e->d_name, FNM_NOESCAPE) != 0) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+        names.emplace_back(e->d_name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 FileResult deleteFile(const std::string& name)

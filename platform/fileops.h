@@ -2,10 +2,10 @@
 // and deletes. Every name is bare and resolved in the current folder, which the
 // main window makes the program's folder before it lists or changes anything.
 //
-// Listing the folder is the file list control's business (controls.h).
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +21,12 @@ struct FileResult {
 // file: a taken name fails with EEXIST and leaves both files as they were.
 // Renaming a file to its own name succeeds when the file exists.
 FileResult renameNoReplace(const std::string& from, const std::string& to);
+
+// The regular files of the current folder whose names match `pattern`, in
+// ascending byte order. In the pattern "?" stands for exactly one character and
+// "*" for any run of characters; every other character stands for itself
+// (case-sensitive). Folders and other non-files are left out.
+std::vector<std::string> listFiles(const std::string& pattern);
 
 // Deletes the file `name` in the current folder.
 FileResult deleteFile(const std::string& name);
