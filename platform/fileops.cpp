@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstring>
 #include <dirent.h>
-#include <fnmatch.h>
 #include <fcntl.h>
 #include <linux/limits.h>
 #include <stdio.h>
@@ -24,6 +23,29 @@ FileResult fromErrno(int e)
     r.error = e;
     if (e != 0) r.reason = std::strerror(e);
     return r;
+}
+
+// "?" is one byte, "*" any run of bytes, all else literal; independent of the locale.
+bool wildcardMatch(const char* p, const char* s)
+{
+    const char* star = nullptr;
+    const char* resume = nullptr;
+    while (*s) {
+        if (*p == '?' || (*p != '*' && *p == *s)) {
+            ++p;
+            ++s;
+        } else if (*p == '*') {
+            star = p++;
+            resume = s;
+        } else if (star) {
+            p = star + 1;
+            s = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (*p == '*') ++p;
+    return *p == '\0';
 }
 
 std::string& folderOverride()
@@ -75,9 +97,7 @@ std::vector<std::string> listFiles(const std::string& pattern)
     DIR* dir = ::opendir(".");
     if (!dir) return names;
     while (const dirent* e = ::readdir(dir)) {
-        // FNM_PERIOD off: a leading dot is an ordinary character; brackets and
-        // backslashes in the pattern are not used by the program.
-        if (::fnmatch(pattern.c_str(), e->d_name, FNM_NOESCAPE) != 0) continue;
+        if (!wildcardMatch(pattern.c_str(), e->d_name)) continue;
         struct stat st {};
         if (::fstatat(::dirfd(dir), e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
         names.emplace_back(e->d_name);

@@ -23,7 +23,7 @@ struct FileResult {
 FileResult renameNoReplace(const std::string& from, const std::string& to);
 
 // The regular files of the current folder whose names match `pattern`, in
-// ascending byte order. In the pattern "?" stands for exactly one character and
+// ascending byte order. In the pattern "?" stands for exactly one byte and
 // "*" for any run of characters; every other character stands for itself
 // (case-sensitive). Folders and other non-files are left out.
 std::vector<std::string> listFiles(const std::string& pattern);
