@@ -11,6 +11,7 @@
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include <QCoreApplication>
 
@@ -48,6 +49,25 @@ bool wildcardMatch(const char* p, const char* s)
     return *p == '\0';
 }
 
+struct HookState {
+    RenameHook hook;
+    long calls = 0;
+};
+
+HookState& hookState()
+{
+    static HookState state;
+    return state;
+}
+
+// The errno the test hook injects for this call, or 0.
+int hookFault(const std::string& from, const std::string& to)
+{
+    HookState& s = hookState();
+    if (!s.hook) return 0;
+    return s.hook(++s.calls, from, to);
+}
+
 std::string& folderOverride()
 {
     static std::string folder;
@@ -70,8 +90,15 @@ std::string exeFolder()
 
 }  // namespace
 
+void setRenameHook(RenameHook hook)
+{
+    hookState().hook = std::move(hook);
+    hookState().calls = 0;
+}
+
 FileResult renameNoReplace(const std::string& from, const std::string& to)
 {
+    if (const int fault = hookFault(from, to)) return fromErrno(fault);
     if (from == to) {
         // The same name: nothing moves, but the file must be there.
         struct stat st {};
@@ -109,6 +136,7 @@ std::vector<std::string> listFiles(const std::string& pattern)
 
 FileResult deleteFile(const std::string& name)
 {
+    if (const int fault = hookFault(name, "")) return fromErrno(fault);
     return fromErrno(::unlinkat(AT_FDCWD, name.c_str(), 0) == 0 ? 0 : errno);
 }
 

@@ -4,6 +4,7 @@
 //
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,14 @@ std::vector<std::string> listFiles(const std::string& pattern);
 
 // Deletes the file `name` in the current folder.
 FileResult deleteFile(const std::string& name);
+
+// Test seam: a hook called before every renameNoReplace and deleteFile. It gets
+// the 1-based index of the call since the hook was set, the name and the new
+// name ("" for a delete), and returns 0 to go on or an errno, which the call
+// then reports as its failure without touching the file. An empty hook (the
+// default) removes it.
+using RenameHook = std::function<int(long index, const std::string& from, const std::string& to)>;
+void setRenameHook(RenameHook hook);
 
 // The folder that holds the program file (absolute). Tests may put another
 // folder in its place with setProgramFolder.

@@ -1,0 +1,648 @@
+// Forms and controls on Qt Widgets; see forms.h.
+#include "forms.h"
+
+#include "fileops.h"
+#include "system.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace platform {
+
+// ---------------------------------------------------------------------------
+// Colours and mouse arguments
+
+QColor toQColor(Colour c)
+{
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+}
+
+Colour fromQColor(const QColor& c)
+{
+    return static_cast<Colour>(c.red()) | (static_cast<Colour>(c.green()) << 8) | (static_cast<Colour>(c.blue()) << 16);
+}
+
+namespace {
+
+int buttonCode(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int shiftCode(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+std::vector<Form*>& loadedForms()
+{
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+// Widgets whose mouse events the windows handle.
+class ListWidget : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    std::function<void(QMouseEvent*)> onRelease;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QListWidget::mouseReleaseEvent(e);  // the list settles its selection first
+        if (onRelease) onRelease(e);
+    }
+};
+
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    std::function<void(QMouseEvent*)> onPress;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (onPress) onPress(e);
+        QPushButton::mousePressEvent(e);
+    }
+};
+
+void setRole(QWidget* w, QPalette::ColorRole role, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Active, role, c);
+    p.setColor(QPalette::Inactive, role, c);
+    p.setColor(QPalette::Disabled, role, c);
+    w->setPalette(p);
+}
+
+}  // namespace
+
+// The top-level widget of a form: passes resizes and close requests on.
+class FormWindow : public QWidget {
+public:
+    FormWindow(Form* form, Qt::WindowFlags flags) : QWidget(nullptr, flags), form_(form) {}
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        if (form_->Form_Resize) form_->dispatch(form_->Form_Resize);
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        // The form decides; a close it allows has already unloaded it.
+        e->ignore();
+        form_->dispatch([this] { form_->closeRequested(); });
+    }
+
+private:
+    Form* form_;
+};
+
+// ---------------------------------------------------------------------------
+// Control
+
+void Control::attach(Form& form, QWidget* w, const ControlDesign& d)
+{
+    widget_ = w;
+    form.registerControl(this);
+    w->setGeometry(toPixels(d.left), toPixels(d.top), toPixels(d.width), toPixels(d.height));
+    if (!d.font.isEmpty() || d.fontSize > 0 || d.bold) {
+        QFont f = w->font();
+        if (!d.font.isEmpty()) f.setFamily(d.font);
+        if (d.fontSize > 0) f.setPointSizeF(d.fontSize);
+        f.setBold(d.bold);
+        w->setFont(f);
+    }
+    if (d.back) setBackColor(*d.back);
+    if (d.fore) setForeColor(*d.fore);
+    w->setEnabled(d.enabled);
+    w->setVisible(d.visible);
+}
+
+float Control::Left() const { return widget_ ? toTwips(widget_->x()) : 0.0f; }
+float Control::Top() const { return widget_ ? toTwips(widget_->y()) : 0.0f; }
+float Control::Width() const { return widget_ ? toTwips(widget_->width()) : 0.0f; }
+float Control::Height() const { return widget_ ? toTwips(widget_->height()) : 0.0f; }
+
+void Control::setLeft(float tw)
+{
+    if (widget_) widget_->move(toPixels(tw), widget_->y());
+}
+void Control::setTop(float tw)
+{
+    if (widget_) widget_->move(widget_->x(), toPixels(tw));
+}
+void Control::setWidth(float tw)
+{
+    if (widget_) widget_->resize(std::max(0, toPixels(tw)), widget_->height());
+}
+void Control::setHeight(float tw)
+{
+    if (widget_) widget_->resize(widget_->width(), std::max(0, toPixels(tw)));
+}
+
+bool Control::Visible() const { return widget_ && !widget_->isHidden(); }
+void Control::setVisible(bool v)
+{
+    if (widget_) widget_->setVisible(v);
+}
+bool Control::Enabled() const { return widget_ && !widget_->testAttribute(Qt::WA_ForceDisabled); }
+void Control::setEnabled(bool e)
+{
+    if (widget_) widget_->setEnabled(e);
+}
+
+Colour Control::BackColor() const
+{
+    if (!widget_) return 0;
+    const QVariant v = widget_->property("tolvaneBack");
+    return v.isValid() ? v.value<Colour>() : fromQColor(widget_->palette().color(widget_->backgroundRole()));
+}
+
+void Control::setBackColor(Colour c)
+{
+    if (!widget_) return;
+    widget_->setProperty("tolvaneBack", QVariant::fromValue(c));
+    const QColor q = toQColor(c);
+    setRole(widget_, QPalette::Window, q);
+    setRole(widget_, QPalette::Base, q);
+    setRole(widget_, QPalette::Button, q);
+    widget_->setAutoFillBackground(true);
+}
+
+Colour Control::ForeColor() const
+{
+    if (!widget_) return 0;
+    const QVariant v = widget_->property("tolvaneFore");
+    return v.isValid() ? v.value<Colour>() : fromQColor(widget_->palette().color(widget_->foregroundRole()));
+}
+
+void Control::setForeColor(Colour c)
+{
+    if (!widget_) return;
+    widget_->setProperty("tolvaneFore", QVariant::fromValue(c));
+    const QColor q = toQColor(c);
+    setRole(widget_, QPalette::WindowText, q);
+    setRole(widget_, QPalette::Text, q);
+    setRole(widget_, QPalette::ButtonText, q);
+}
+
+// ---------------------------------------------------------------------------
+// Controls
+
+void CommandButton::create(Form& form, const ControlDesign& d)
+{
+    auto* b = new PushButton(d.caption, form.client());
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::StrongFocus);
+    attach(form, b, d);
+    QObject::connect(b, &QPushButton::clicked, b, [this, &form] {
+        if (Click) form.dispatch(Click);
+    });
+    b->onPress = [this, &form](QMouseEvent* e) {
+        if (!MouseDown) return;
+        const int button = buttonCode(e->button()), shift = shiftCode(e->modifiers());
+        const float x = toTwips(e->position().toPoint().x()), y = toTwips(e->position().toPoint().y());
+        form.dispatch([&] { MouseDown(button, shift, x, y); });
+    };
+}
+
+QString CommandButton::Caption() const
+{
+    auto* b = qobject_cast<QPushButton*>(widget_.data());
+    return b ? b->text() : QString();
+}
+
+void CommandButton::setCaption(const QString& c)
+{
+    if (auto* b = qobject_cast<QPushButton*>(widget_.data())) b->setText(c);
+}
+
+void Label::create(Form& form, const ControlDesign& d)
+{
+    auto* l = new QLabel(d.caption, form.client());
+    const Qt::Alignment h = d.align == Align::Centre ? Qt::AlignHCenter : d.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+    l->setAlignment(h | (d.autoSize ? Qt::AlignTop : Qt::AlignVCenter));
+    if (d.border == Border::Single) {
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setLineWidth(1);
+    }
+    l->setWordWrap(!d.autoSize && d.height > 300);
+    l->setTextFormat(Qt::PlainText);
+    attach(form, l, d);
+    if (d.autoSize) l->adjustSize();
+    l->setProperty("tolvaneAutoSize", d.autoSize);
+}
+
+QString Label::Caption() const
+{
+    auto* l = qobject_cast<QLabel*>(widget_.data());
+    return l ? l->text() : QString();
+}
+
+void Label::setCaption(const QString& c)
+{
+    auto* l = qobject_cast<QLabel*>(widget_.data());
+    if (!l) return;
+    l->setText(c);
+    if (l->property("tolvaneAutoSize").toBool()) l->adjustSize();
+}
+
+void ListBox::create(Form& form, const ControlDesign& d)
+{
+    auto* l = new ListWidget(form.client());
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setUniformItemSizes(true);
+    if (d.border == Border::None) l->setFrameShape(QFrame::StyledPanel);
+    attach(form, l, d);
+    l->onRelease = [this, &form](QMouseEvent* e) {
+        if (!MouseUp) return;
+        const int button = buttonCode(e->button()), shift = shiftCode(e->modifiers());
+        const float x = toTwips(e->position().toPoint().x()), y = toTwips(e->position().toPoint().y());
+        form.dispatch([&] { MouseUp(button, shift, x, y); });
+    };
+}
+
+void ListBox::Clear()
+{
+    if (auto* l = qobject_cast<QListWidget*>(widget_.data())) l->clear();
+}
+
+void ListBox::AddItem(const QString& text, int index)
+{
+    auto* l = qobject_cast<QListWidget*>(widget_.data());
+    if (!l) return;
+    if (index < 0 || index >= l->count())
+        l->addItem(text);
+    else
+        l->insertItem(index, text);
+}
+
+int ListBox::ListCount() const
+{
+    auto* l = qobject_cast<QListWidget*>(widget_.data());
+    return l ? l->count() : 0;
+}
+
+QString ListBox::List(int index) const
+{
+    auto* l = qobject_cast<QListWidget*>(widget_.data());
+    if (!l || index < 0 || index >= l->count()) return {};
+    return l->item(index)->text();
+}
+
+int ListBox::ListIndex() const
+{
+    auto* l = qobject_cast<QListWidget*>(widget_.data());
+    if (!l) return -1;
+    const auto items = l->selectedItems();
+    return items.isEmpty() ? -1 : l->row(items.first());
+}
+
+void ListBox::setListIndex(int index)
+{
+    auto* l = qobject_cast<QListWidget*>(widget_.data());
+    if (!l) return;
+    if (index < 0 || index >= l->count()) {
+        l->clearSelection();
+        l->setCurrentRow(-1);
+    } else {
+        l->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+void TextBox::create(Form& form, const ControlDesign& d)
+{
+    auto* t = new QPlainTextEdit(form.client());
+    t->setPlainText(d.caption);
+    t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setTabChangesFocus(false);
+    attach(form, t, d);
+}
+
+QString TextBox::Text() const
+{
+    auto* t = qobject_cast<QPlainTextEdit*>(widget_.data());
+    return t ? t->toPlainText() : QString();
+}
+
+void TextBox::setText(const QString& text)
+{
+    if (auto* t = qobject_cast<QPlainTextEdit*>(widget_.data())) t->setPlainText(text);
+}
+
+void PictureBox::create(Form& form, const ControlDesign& d, bool border)
+{
+    auto* l = new QLabel(form.client());
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setFocusPolicy(Qt::StrongFocus);
+    attach(form, l, d);
+}
+
+QPixmap PictureBox::Picture() const
+{
+    auto* l = qobject_cast<QLabel*>(widget_.data());
+    return l ? l->pixmap() : QPixmap();
+}
+
+void PictureBox::setPicture(const QPixmap& p)
+{
+    if (auto* l = qobject_cast<QLabel*>(widget_.data())) l->setPixmap(p);
+}
+
+void Line::create(Form& form, float x1, float y1, float x2, float y2, const ControlDesign& d)
+{
+    auto* w = new QWidget(form.client());
+    ControlDesign placed = d;
+    placed.left = std::min(x1, x2);
+    placed.top = std::min(y1, y2);
+    placed.width = std::max(std::abs(x2 - x1), kTwipsPerPixel);
+    placed.height = std::max(std::abs(y2 - y1), kTwipsPerPixel);
+    placed.back = d.fore.value_or(0x000000);
+    attach(form, w, placed);
+}
+
+void Shape::create(Form& form, const ControlDesign& d)
+{
+    auto* f = new QFrame(form.client());
+    f->setFrameStyle(QFrame::Box | QFrame::Plain);
+    f->setLineWidth(1);
+    attach(form, f, d);
+}
+
+void Timer::create(Form& form, int intervalMs, bool enabled)
+{
+    auto* t = new QTimer(form.window());
+    t->setTimerType(Qt::PreciseTimer);
+    t->setInterval(intervalMs);
+    QObject::connect(t, &QTimer::timeout, t, [this, &form] {
+        if (Tick) form.dispatch(Tick);
+    });
+    timer_ = t;
+    if (enabled) t->start();
+}
+
+bool Timer::Enabled() const { return timer_ && timer_->isActive(); }
+
+void Timer::setEnabled(bool e)
+{
+    if (!timer_) return;
+    if (e)
+        timer_->start();
+    else
+        timer_->stop();
+}
+
+int Timer::Interval() const { return timer_ ? timer_->interval() : 0; }
+
+void FileListBox::create(Form&, const QString& pattern)
+{
+    pattern_ = pattern;
+    names_.clear();
+}
+
+void FileListBox::Refresh()
+{
+    names_.clear();
+    for (const std::string& n : listFiles(pattern_.toStdString())) names_.push_back(QString::fromLocal8Bit(n.c_str()));
+}
+
+QString FileListBox::List(int index) const
+{
+    return index >= 0 && index < names_.size() ? names_[index] : QString();
+}
+
+void Menu::createTop(Form& form, const QString& caption, bool enabled)
+{
+    form_ = &form;
+    menu_ = form.menuBar()->addMenu(caption);
+    action_ = menu_->menuAction();
+    action_->setEnabled(enabled);
+}
+
+void Menu::createItem(Menu& parent, const QString& caption, bool enabled)
+{
+    form_ = parent.form_;
+    QAction* a = parent.menu_->addAction(caption);
+    a->setEnabled(enabled);
+    action_ = a;
+    QObject::connect(a, &QAction::triggered, a, [this] {
+        if (Click && form_) form_->dispatch(Click);
+    });
+}
+
+QString Menu::Caption() const { return action_ ? action_->text() : QString(); }
+bool Menu::Enabled() const { return action_ && action_->isEnabled(); }
+void Menu::setEnabled(bool e)
+{
+    if (action_) action_->setEnabled(e);
+}
+
+// ---------------------------------------------------------------------------
+// Form
+
+Form::Form(FormDesign design) : design_(std::move(design)) {}
+
+Form::~Form()
+{
+    auto& forms = loadedForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    delete window_.data();
+}
+
+QMenuBar* Form::menuBar()
+{
+    if (!window_) return nullptr;
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(window_);
+        menuBar_->setNativeMenuBar(false);
+        window_->layout()->setMenuBar(menuBar_);
+    }
+    return menuBar_;
+}
+
+void Form::Load()
+{
+    if (window_) return;
+    Qt::WindowFlags flags = Qt::Window;
+    switch (design_.border) {
+    case FormBorder::None: flags = Qt::SplashScreen | Qt::FramelessWindowHint; break;
+    case FormBorder::FixedToolWindow:
+    case FormBorder::Sizable:
+        if (!design_.controlBox)
+            flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        else {
+            flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (design_.minButton) flags |= Qt::WindowMinimizeButtonHint;
+            if (design_.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+        }
+        break;
+    }
+    auto* w = new FormWindow(this, flags);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* layout = new QVBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    window_ = w;
+    client_ = new QWidget(w);
+    client_->setMinimumSize(0, 0);
+    layout->addWidget(client_);
+    loadedForms().push_back(this);
+
+    w->setWindowTitle(design_.caption);
+    if (!design_.icon.isEmpty()) w->setWindowIcon(QIcon(design_.icon));
+    if (design_.back) {
+        setRole(client_, QPalette::Window, toQColor(*design_.back));
+        client_->setAutoFillBackground(true);
+        setRole(w, QPalette::Window, toQColor(*design_.back));
+    }
+
+    controls_.clear();
+    createControls();
+
+    if (design_.clientWidth > 0 && design_.clientHeight > 0) {
+        const int menuH = menuBar_ ? menuBar_->sizeHint().height() : 0;
+        const QSize size(toPixels(design_.clientWidth), toPixels(design_.clientHeight) + menuH);
+        if (design_.border == FormBorder::FixedToolWindow)
+            w->setFixedSize(size);
+        else
+            w->resize(size);
+    } else {
+        w->resize(std::max(1, toPixels(design_.width)), std::max(1, toPixels(design_.height)));
+    }
+    w->move(toPixels(design_.left), toPixels(design_.top));
+
+    dispatch([this] { Form_Load(); });
+}
+
+void Form::Show()
+{
+    Load();
+    if (window_) {
+        window_->show();
+        window_->raise();
+    }
+}
+
+void Form::Hide()
+{
+    if (window_) window_->hide();
+}
+
+void Form::Unload()
+{
+    if (!window_) return;
+    for (Control* c : controls_) c->detach();
+    controls_.clear();
+    for (QTimer* t : window_->findChildren<QTimer*>()) t->stop();
+    QWidget* w = window_;
+    window_ = nullptr;
+    client_ = nullptr;
+    menuBar_ = nullptr;
+    w->hide();
+    if (dispatching_ > 0)
+        w->deleteLater();
+    else
+        delete w;
+    auto& forms = loadedForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    // The program ends when its last window is unloaded.
+    if (forms.empty()) endProgram();
+}
+
+void Form::dispatch(const std::function<void()>& handler)
+{
+    ++dispatching_;
+    handler();
+    --dispatching_;
+}
+
+bool Form::Visible() const { return window_ && window_->isVisible(); }
+
+void Form::setVisible(bool v)
+{
+    if (v)
+        Show();
+    else
+        Hide();
+}
+
+bool Form::Enabled() const { return window_ && window_->isEnabled(); }
+
+void Form::setEnabled(bool e)
+{
+    if (window_) window_->setEnabled(e);
+}
+
+float Form::Left() const { return window_ ? toTwips(window_->pos().x()) : design_.left; }
+float Form::Top() const { return window_ ? toTwips(window_->pos().y()) : design_.top; }
+float Form::Width() const { return window_ ? toTwips(window_->frameGeometry().width()) : 0.0f; }
+float Form::Height() const { return window_ ? toTwips(window_->frameGeometry().height()) : 0.0f; }
+
+void Form::setLeft(float tw)
+{
+    if (window_) window_->move(toPixels(tw), window_->pos().y());
+}
+
+void Form::setTop(float tw)
+{
+    if (window_) window_->move(window_->pos().x(), toPixels(tw));
+}
+
+void Form::setWidth(float tw)
+{
+    if (!window_) return;
+    const int extra = window_->frameGeometry().width() - window_->width();
+    window_->resize(std::max(0, toPixels(tw) - extra), window_->height());
+}
+
+void Form::setHeight(float tw)
+{
+    if (!window_) return;
+    const int extra = window_->frameGeometry().height() - window_->height();
+    window_->resize(window_->width(), std::max(0, toPixels(tw) - extra));
+}
+
+QString Form::Caption() const { return window_ ? window_->windowTitle() : design_.caption; }
+
+void Form::setCaption(const QString& c)
+{
+    if (window_) window_->setWindowTitle(c);
+}
+
+void Form::setTabOrder(std::initializer_list<const Control*> order)
+{
+    const Control* prev = nullptr;
+    for (const Control* c : order) {
+        if (prev && prev->widget() && c->widget()) QWidget::setTabOrder(prev->widget(), c->widget());
+        prev = c;
+    }
+}
+
+}  // namespace platform

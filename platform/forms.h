@@ -1,0 +1,283 @@
+// Forms and controls: the toolkit the windows are written against, on Qt Widgets.
+//
+// A Form is a window object that lives for the whole run. Its controls are
+// member handles; the widgets behind them exist only while the form is loaded.
+// Showing a form that is not loaded loads it first: the controls are created
+// from the form's stored design and its load handler runs to the end, and only
+// then does the window appear. Unloading destroys the window and its controls
+// (deferred while one of the form's own handlers is running) and keeps the form
+// object, its variables and the handlers wired to its controls.
+//
+// Geometry is in twips (twips.h). Colours are 0x00BBGGRR. Events are
+// std::function members of the handles, wired once by the window.
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QMenu;
+class QAction;
+class QTimer;
+class QMenuBar;
+
+namespace platform {
+
+class Form;
+
+using Colour = std::uint32_t;  // 0x00BBGGRR
+
+enum class Border { None, Single };
+enum class Align { Left, Centre, Right };
+
+// How a control looks when its form loads.
+struct ControlDesign {
+    QString caption;              // caption, text or file pattern
+    float left = 0, top = 0, width = 0, height = 0;
+    bool visible = true;
+    bool enabled = true;
+    std::optional<Colour> back;   // unset: the system's colour
+    std::optional<Colour> fore;
+    Border border = Border::None;
+    Align align = Align::Left;
+    QString font;                 // empty: the toolkit's default font
+    float fontSize = 0;
+    bool bold = false;
+    bool autoSize = false;        // a label that takes the size of its text
+};
+
+enum class FormBorder { Sizable, FixedToolWindow, None };
+
+// How a form looks when it loads.
+struct FormDesign {
+    QString caption;
+    float left = 0, top = 0;
+    float width = 0, height = 0;             // outer size; or
+    float clientWidth = 0, clientHeight = 0; // client size, when given
+    std::optional<Colour> back;
+    FormBorder border = FormBorder::Sizable;
+    bool controlBox = true;
+    bool minButton = true, maxButton = true;
+    QString icon;                             // resource path, or empty
+};
+
+// A control handle: the properties every control has.
+class Control {
+public:
+    Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control() = default;
+
+    bool exists() const { return widget_ != nullptr; }
+    QWidget* widget() const { return widget_; }
+
+    float Left() const;
+    float Top() const;
+    float Width() const;
+    float Height() const;
+    void setLeft(float twips);
+    void setTop(float twips);
+    void setWidth(float twips);
+    void setHeight(float twips);
+
+    bool Visible() const;
+    void setVisible(bool visible);
+    bool Enabled() const;
+    void setEnabled(bool enabled);
+    Colour BackColor() const;
+    void setBackColor(Colour colour);
+    Colour ForeColor() const;
+    void setForeColor(Colour colour);
+
+protected:
+    friend class Form;
+    // Makes the widget part of `form`'s client area with `design` applied.
+    void attach(Form& form, QWidget* widget, const ControlDesign& design);
+    void detach() { widget_ = nullptr; }
+
+    QPointer<QWidget> widget_;
+};
+
+class CommandButton : public Control {
+public:
+    void create(Form& form, const ControlDesign& design);
+    QString Caption() const;
+    void setCaption(const QString& caption);
+
+    std::function<void()> Click;
+    std::function<void(int button, int shift, float x, float y)> MouseDown;
+};
+
+class Label : public Control {
+public:
+    void create(Form& form, const ControlDesign& design);
+    QString Caption() const;
+    void setCaption(const QString& caption);
+};
+
+class ListBox : public Control {
+public:
+    void create(Form& form, const ControlDesign& design);
+    void Clear();
+    void AddItem(const QString& text, int index = -1);
+    int ListCount() const;
+    QString List(int index) const;   // "" outside 0..ListCount()-1
+    int ListIndex() const;           // the selected row, -1 when none
+    void setListIndex(int index);    // -1 selects none
+
+    std::function<void(int button, int shift, float x, float y)> MouseUp;
+};
+
+class TextBox : public Control {
+public:
+    void create(Form& form, const ControlDesign& design);
+    QString Text() const;
+    void setText(const QString& text);
+};
+
+class PictureBox : public Control {
+public:
+    void create(Form& form, const ControlDesign& design, bool border = false);
+    QPixmap Picture() const;
+    void setPicture(const QPixmap& picture);
+};
+
+// A straight line from (x1, y1) to (x2, y2), or a rectangle outline.
+class Line : public Control {
+public:
+    void create(Form& form, float x1, float y1, float x2, float y2, const ControlDesign& design);
+};
+class Shape : public Control {
+public:
+    void create(Form& form, const ControlDesign& design);
+};
+
+class Timer {
+public:
+    void create(Form& form, int intervalMs, bool enabled);
+    bool exists() const { return timer_ != nullptr; }
+    bool Enabled() const;
+    void setEnabled(bool enabled);
+    int Interval() const;
+
+    std::function<void()> Tick;  // the timer event
+
+private:
+    friend class Form;
+    QPointer<QTimer> timer_;
+};
+
+// The hidden file list control: the regular files of the current folder that
+// match its pattern, in ascending name order, as of the last Refresh.
+class FileListBox {
+public:
+    void create(Form& form, const QString& pattern);
+    QString Pattern() const { return pattern_; }
+    void setPattern(const QString& pattern) { pattern_ = pattern; }
+    void Refresh();
+    int ListCount() const { return static_cast<int>(names_.size()); }
+    QString List(int index) const;
+
+private:
+    QString pattern_;
+    QStringList names_;
+};
+
+class Menu {
+public:
+    // A top-level menu of the form's menu bar, or an item of a menu.
+    void createTop(Form& form, const QString& caption, bool enabled = true);
+    void createItem(Menu& parent, const QString& caption, bool enabled = true);
+    bool exists() const { return action_ != nullptr; }
+    QAction* action() const { return action_; }
+    QMenu* menu() const { return menu_; }
+
+    QString Caption() const;
+    bool Enabled() const;
+    void setEnabled(bool enabled);
+
+    std::function<void()> Click;
+
+private:
+    Form* form_ = nullptr;
+    QPointer<QAction> action_;
+    QPointer<QMenu> menu_;
+};
+
+class Form {
+public:
+    explicit Form(FormDesign design);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    bool Loaded() const { return window_ != nullptr; }
+    void Load();        // creates the window and controls, then runs Form_Load
+    void Show();        // Load() when needed, then makes the window visible
+    void Hide();
+    void Unload();      // destroys the window and controls; the form lives on
+
+    bool Visible() const;
+    void setVisible(bool visible);
+    bool Enabled() const;
+    void setEnabled(bool enabled);
+
+    // Outer frame of the window on the screen, in twips.
+    float Left() const;
+    float Top() const;
+    float Width() const;
+    float Height() const;
+    void setLeft(float twips);
+    void setTop(float twips);
+    void setWidth(float twips);
+    void setHeight(float twips);
+
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    const FormDesign& design() const { return design_; }
+
+    QWidget* window() const { return window_; }
+    QWidget* client() const { return client_; }
+    QMenuBar* menuBar();
+
+    // Runs `handler` as one of the form's own event handlers: an Unload of the
+    // form from inside it defers destroying the window until it has returned.
+    void dispatch(const std::function<void()>& handler);
+
+    // Tab order among the form's controls, first to last.
+    static void setTabOrder(std::initializer_list<const Control*> order);
+
+    // Raised whenever the window's size changes (also by the program itself).
+    std::function<void()> Form_Resize;
+
+protected:
+    virtual void createControls() = 0;   // creates every control from the design
+    virtual void Form_Load() {}
+    // A close request from the window system. The default unloads the form.
+    virtual void closeRequested() { Unload(); }
+
+private:
+    friend class Control;
+    friend class FormWindow;
+    void registerControl(Control* control) { controls_.push_back(control); }
+
+    FormDesign design_;
+    QPointer<QWidget> window_;
+    QPointer<QWidget> client_;
+    QPointer<QMenuBar> menuBar_;
+    std::vector<Control*> controls_;
+    int dispatching_ = 0;
+};
+
+// Converts between 0x00BBGGRR and Qt's colours.
+QColor toQColor(Colour colour);
+Colour fromQColor(const QColor& colour);
+
+}  // namespace platform
