@@ -75,6 +75,14 @@ std::int32_t _lread(std::int32_t handle, void* buffer, std::uint32_t count)
     return static_cast<std::int32_t>(done);
 }
 
+std::int32_t _llseek(std::int32_t handle, std::int32_t offset, std::int32_t origin)
+{
+    if (handle < 0 || origin < 0 || origin > 2) return -1;
+    const int whence = origin == 0 ? SEEK_SET : origin == 1 ? SEEK_CUR : SEEK_END;
+    const off_t at = ::lseek(handle, offset, whence);
+    return at < 0 || at > 0x7FFFFFFF ? -1 : static_cast<std::int32_t>(at);
+}
+
 std::int32_t CloseHandle(std::int32_t handle)
 {
     if (handle < 0) return 0;

@@ -41,6 +41,10 @@ std::int32_t GetFileSize(std::int32_t handle, std::uint32_t* high);
 // Keeps reading after short reads until `count` bytes or the end of the file.
 std::int32_t _lread(std::int32_t handle, void* buffer, std::uint32_t count);
 
+// Moves the file position: origin 0 from the start, 1 from the current
+// position, 2 from the end. The new position, or -1.
+std::int32_t _llseek(std::int32_t handle, std::int32_t offset, std::int32_t origin);
+
 // Closes the handle. Returns 1 on success, 0 on failure (handle -1 included).
 std::int32_t CloseHandle(std::int32_t handle);
 

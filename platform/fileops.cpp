@@ -118,11 +118,15 @@ FileResult renameNoReplace(const std::string& from, const std::string& to)
     return {};
 }
 
-std::vector<std::string> listFiles(const std::string& pattern)
+std::vector<std::string> listFiles(const std::string& pattern, FileResult* error)
 {
     std::vector<std::string> names;
+    if (error) *error = {};
     DIR* dir = ::opendir(".");
-    if (!dir) return names;
+    if (!dir) {
+        if (error) *error = fromErrno(errno);
+        return names;
+    }
     while (const dirent* e = ::readdir(dir)) {
         if (!wildcardMatch(pattern.c_str(), e->d_name)) continue;
         struct stat st {};

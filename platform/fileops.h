@@ -27,7 +27,8 @@ FileResult renameNoReplace(const std::string& from, const std::string& to);
 // ascending byte order. In the pattern "?" stands for exactly one byte and
 // "*" for any run of characters; every other character stands for itself
 // (case-sensitive). Folders and other non-files are left out.
-std::vector<std::string> listFiles(const std::string& pattern);
+// When the folder cannot be read, `error` (if given) receives why.
+std::vector<std::string> listFiles(const std::string& pattern, FileResult* error = nullptr);
 
 // Deletes the file `name` in the current folder.
 FileResult deleteFile(const std::string& name);

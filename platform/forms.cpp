@@ -106,7 +106,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override
     {
         QWidget::resizeEvent(e);
-        if (form_->Form_Resize) form_->dispatch(form_->Form_Resize);
+        if (form_->Resize) form_->dispatch(form_->Resize);
     }
     void closeEvent(QCloseEvent* e) override
     {
@@ -426,10 +426,12 @@ void FileListBox::create(Form&, const QString& pattern)
     names_.clear();
 }
 
-void FileListBox::Refresh()
+FileResult FileListBox::Refresh()
 {
     names_.clear();
-    for (const std::string& n : listFiles(pattern_.toStdString())) names_.push_back(QString::fromLocal8Bit(n.c_str()));
+    FileResult result;
+    for (const std::string& n : listFiles(pattern_.toStdString(), &result)) names_.push_back(fileNameText(n));
+    return result;
 }
 
 QString FileListBox::List(int index) const

@@ -17,15 +17,16 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include "platform/fileops.h"
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
-class QMenu;
-class QAction;
-class QTimer;
-class QMenuBar;
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 
 namespace platform {
 
@@ -181,7 +182,9 @@ public:
     void create(Form& form, const QString& pattern);
     QString Pattern() const { return pattern_; }
     void setPattern(const QString& pattern) { pattern_ = pattern; }
-    void Refresh();
+    // Reads the current folder again; a folder that cannot be read lists
+    // nothing and says why.
+    FileResult Refresh();
     int ListCount() const { return static_cast<int>(names_.size()); }
     QString List(int index) const;
 
@@ -255,7 +258,7 @@ public:
     static void setTabOrder(std::initializer_list<const Control*> order);
 
     // Raised whenever the window's size changes (also by the program itself).
-    std::function<void()> Form_Resize;
+    std::function<void()> Resize;
 
 protected:
     virtual void createControls() = 0;   // creates every control from the design
@@ -275,6 +278,11 @@ private:
     std::vector<Control*> controls_;
     int dispatching_ = 0;
 };
+
+// File names as list text and back, byte for byte (one character per byte), so
+// that a name read from the folder always names the same file again.
+inline QString fileNameText(const std::string& bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+inline std::string fileNameBytes(const QString& text) { return text.toLatin1().toStdString(); }
 
 // Converts between 0x00BBGGRR and Qt's colours.
 QColor toQColor(Colour colour);

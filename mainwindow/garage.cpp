@@ -1,0 +1,444 @@
+// Garage: design, wiring, the rebuild, the name reader, sizing and layout, and
+// the command handlers. The folder operations' plans live in folderops.cpp.
+#include "garage.h"
+
+#include "app/programstate.h"
+#include "chassis.h"
+#include "namescan.h"
+#include "platform/fileops.h"
+#include "platform/system.h"
+
+namespace garage {
+
+using platform::Align;
+using platform::Border;
+using platform::ControlDesign;
+
+namespace {
+
+constexpr platform::Colour kGrey = 0x00808080;
+constexpr platform::Colour kLightGrey = 0x00C0C0C0;
+constexpr platform::Colour kBlue = 0x00FF0000;
+constexpr platform::Colour kBlack = 0x00000000;
+
+const QString kOwnPattern = QStringLiteral("?????usr.mek");
+const QString kOpponentsPattern = QStringLiteral("?????plr.mek");
+const QString kViewOpponents = QStringLiteral("View Opponents Mechs");
+const QString kViewMine = QStringLiteral("View my Mechs");
+const QString kOptimize = QStringLiteral("Optimize Mek Folder");
+const QString kAdd = QStringLiteral("Add to my Mechs");
+
+// The window as stored. Places and sizes hold only until the first layout.
+const platform::FormDesign kGarageDesign{
+    .caption = QStringLiteral("Ordvale Tolvane Version  0.02.0000 Beta"),
+    .left = 0, .top = 0, .width = 9600, .height = 7200,
+    .back = kGrey,
+    .border = platform::FormBorder::Sizable,
+    .controlBox = true, .minButton = true, .maxButton = true,
+    .icon = QStringLiteral(":/images/tolvane.ico"),
+};
+
+const ControlDesign kCommand5{.caption = kViewOpponents, .left = 3780, .top = 120, .width = 2055, .height = 375};
+const ControlDesign kCommand1{.caption = kOptimize, .left = 2700, .top = 5820, .width = 4140, .height = 300, .back = kLightGrey};
+const ControlDesign kCommdetail{.caption = QStringLiteral("Details"), .left = 180, .top = 5760, .width = 900, .height = 375, .enabled = false};
+const ControlDesign kCommand2{.caption = QStringLiteral("Move"), .left = 1320, .top = 5760, .width = 900, .height = 375, .enabled = false};
+const ControlDesign kCommand6{.caption = QStringLiteral("Delete "), .left = 8040, .top = 5760, .width = 1260, .height = 375, .enabled = false};
+const ControlDesign kHeading{.height = 255, .visible = false, .back = kLightGrey, .fore = kBlue, .border = Border::Single, .align = Align::Centre};
+const ControlDesign kBayList{.visible = false, .back = kLightGrey, .fore = kBlack};
+const ControlDesign kList3{.left = 12000, .top = 120, .width = 1215, .height = 450, .visible = false};
+const ControlDesign kLine3{.visible = false, .fore = kBlue};
+
+// A bay's stored place: five columns, three rows.
+ControlDesign bayDesign(const ControlDesign& base, int bay, float dy, float height)
+{
+    ControlDesign d = base;
+    d.left = 120.0f + 1920.0f * static_cast<float>(bay % 5);
+    d.top = 720.0f + 1680.0f * static_cast<float>(bay / 5) + dy;
+    d.width = 1800;
+    d.height = height;
+    return d;
+}
+
+std::string fileBytes(const QString& s) { return platform::fileNameBytes(s); }
+
+}  // namespace
+
+Garage::Garage() : Form(kGarageDesign)
+{
+    wire();
+}
+
+void Garage::createControls()
+{
+    Command5.create(*this, kCommand5);
+    Command1.create(*this, kCommand1);
+    Commdetail.create(*this, kCommdetail);
+    Command2.create(*this, kCommand2);
+    Command6.create(*this, kCommand6);
+    for (int i = 0; i < kBays; ++i) {
+        Label1[i].create(*this, bayDesign(kHeading, i, 0, 255));
+        List1[i].create(*this, bayDesign(kBayList, i, 265, 1320));
+        list2[i].create(*this, bayDesign(kBayList, i, 265, 1320));
+    }
+    filemek.create(*this, kOwnPattern);
+    List3.create(*this, kList3);
+    Line3.create(*this, 6600, 600, 6600, 2400, kLine3);
+
+    file.createTop(*this, QStringLiteral("File"));
+    exit.createItem(file, QStringLiteral("Exit"));
+    view.createTop(*this, QStringLiteral("View"));
+    display[0].createItem(view, QStringLiteral("File name"), true);
+    display[1].createItem(view, QStringLiteral("Mech name"), false);
+    help.createTop(*this, QStringLiteral("Help"));
+    topic[0].createItem(help, QStringLiteral("Help"));
+    topic[1].createItem(help, QStringLiteral("About"));
+}
+
+void Garage::wire()
+{
+    Resize = [this] { Form_Resize(); };
+    Command5.Click = [this] { Command5_Click(); };
+    Command1.Click = [this] { Command1_Click(); };
+    Commdetail.Click = [this] { Commdetail_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command6.Click = [this] { Command6_Click(); };
+    for (int i = 0; i < kBays; ++i) {
+        List1[i].MouseUp = [this, i](int b, int s, float x, float y) { List1_MouseUp(i, b, s, x, y); };
+        list2[i].MouseUp = [this, i](int b, int s, float x, float y) { list2_MouseUp(i, b, s, x, y); };
+    }
+    for (int i = 0; i < 2; ++i) {
+        display[i].Click = [this, i] { display_Click(i); };
+        topic[i].Click = [this, i] { topic_Click(i); };
+    }
+    exit.Click = [this] { exit_Click(); };
+}
+
+// ---------------------------------------------------------------------------
+// The rebuild
+
+void Garage::Form_Load()
+{
+    const bool firstLoad = placed == 0;
+    if (firstLoad) {
+        firstLoadSizing();
+        placed = 1;
+    }
+    curbay = 0;
+    inbay = 0;
+    baypos = 0;
+
+    const platform::FileResult entered = platform::enterProgramFolder();
+    if (!entered) {
+        platform::MsgBox(QStringLiteral("Tolvane cannot open its Mek folder %1: %2")
+                             .arg(QString::fromStdString(platform::programFolder()), QString::fromStdString(entered.reason)),
+                         platform::vbOKOnly + platform::vbExclamation, QStringLiteral("Mek folder"));
+    }
+
+    filemek.setPattern(opponents == 0 ? kOwnPattern : kOpponentsPattern);
+    platform::FileResult listed;
+    if (entered) {
+        listed = filemek.Refresh();
+        if (!listed)
+            platform::MsgBox(QStringLiteral("Tolvane cannot read its Mek folder %1: %2")
+                                 .arg(QString::fromStdString(platform::programFolder()), QString::fromStdString(listed.reason)),
+                             platform::vbOKOnly + platform::vbExclamation, QStringLiteral("Mek folder"));
+    }
+    clear();
+    for (int i = 0; i < kBays; ++i) {
+        List1[i].Clear();
+        list2[i].Clear();
+    }
+    filecount = (entered && listed) ? static_cast<std::int16_t>(std::min(filemek.ListCount(), 32767)) : 0;
+
+    int k = 0;
+    while (k < filecount) {
+        mekfile = filemek.List(k);
+        chassis = mekfile.left(3);
+        if (!chassisName(chassis.toStdString())) {
+            ++k;
+            continue;
+        }
+        if (inbay == 1 && chassis != baychassis) {
+            // The open bay closes; the same name opens the next one.
+            ++curbay;
+            inbay = 0;
+            baypos = 0;
+            continue;
+        }
+        if (curbay >= kBays) break;
+        if (inbay == 0) baychassis = chassis;
+        heading();
+        if (Label1[curbay].Caption().isEmpty()) Label1[curbay].setCaption(chassisname);
+        if (inbay == 0) Label1[curbay].setVisible(true);
+        List1[curbay].setVisible(viewmode == 1);
+        list2[curbay].setVisible(viewmode == 0);
+        List1[curbay].AddItem(mekfile, baypos);
+        Getname();
+        list2[curbay].AddItem(mechname, baypos);
+        ++baypos;
+        inbay = 1;
+        ++k;
+    }
+
+    if (opener && opener->Loaded()) opener->Unload();
+    platform::setMousePointer(platform::MousePointer::Default);
+}
+
+void Garage::clear()
+{
+    for (int i = 0; i < kBays; ++i) {
+        Label1[i].setVisible(false);
+        Label1[i].setCaption(QString());
+        List1[i].setVisible(false);
+        list2[i].setVisible(false);
+    }
+}
+
+void Garage::heading()
+{
+    if (const std::string_view* name = chassisName(chassis.toStdString()))
+        chassisname = QString::fromLatin1(name->data(), static_cast<qsizetype>(name->size()));
+}
+
+void Garage::Getname()
+{
+    mechname.clear();
+    openname = mekfile;
+    // Read-only: a design the player may not change still shows its name.
+    hmek = platform::OpenFile(fileBytes(openname), mekof, platform::OF_READ);
+    meksize = platform::GetFileSize(hmek, nullptr);
+    // The name stands at the end, so of a longer file the last bytes are read.
+    std::uint32_t want = meksize < 0 ? 0u : static_cast<std::uint32_t>(meksize);
+    if (meksize < 0 || meksize > kNameBufferSize) {
+        if (platform::_llseek(hmek, -kNameBufferSize, 2) >= 0) want = kNameBufferSize;
+    }
+    bytesread = platform::_lread(hmek, mekbuf.data(), std::min<std::uint32_t>(want, kNameBufferSize));
+    const std::string name = scanMechName(mekbuf.data(), bytesread);
+    mechname = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    platform::CloseHandle(hmek);
+}
+
+// ---------------------------------------------------------------------------
+// Sizing and layout
+
+void Garage::firstLoadSizing()
+{
+    app::scrwidth = platform::GetSystemMetrics(platform::SM_CXFULLSCREEN);
+    app::scrheight = platform::GetSystemMetrics(platform::SM_CYFULLSCREEN);
+    setWidth(static_cast<float>(static_cast<double>(app::scrwidth) * 0.65 * 15));
+    setHeight(static_cast<float>(static_cast<double>(app::scrheight) * 0.7 * 15));
+    setTop(5);
+    setLeft(5);
+}
+
+void Garage::Form_Resize()
+{
+    if (Width() < 4635.0f)
+        setWidth(4635);
+    else
+        atminimum = 0;
+    if (Height() < 4890.0f)
+        setHeight(4890);
+    else
+        atminimum = 0;
+    if (atminimum == 1) return;
+    if (Width() == 4635.0f && Height() == 4890.0f) atminimum = 1;
+
+    const auto text = [](bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); };
+    for (ctlidx = 0; ctlidx < kBays; ++ctlidx) {
+        vislist1[ctlidx] = text(List1[ctlidx].Visible());
+        vislist2[ctlidx] = text(list2[ctlidx].Visible());
+        vislabel[ctlidx] = text(Label1[ctlidx].Visible());
+    }
+    for (ctlidx = 0; ctlidx < kBays; ++ctlidx) {
+        List1[ctlidx].setVisible(false);
+        list2[ctlidx].setVisible(false);
+        Label1[ctlidx].setVisible(false);
+    }
+    size();
+    for (ctlidx = 0; ctlidx < kBays; ++ctlidx) {
+        List1[ctlidx].setVisible(vislist1[ctlidx] == QLatin1String("True"));
+        list2[ctlidx].setVisible(vislist2[ctlidx] == QLatin1String("True"));
+        Label1[ctlidx].setVisible(vislabel[ctlidx] == QLatin1String("True"));
+    }
+}
+
+void Garage::size()
+{
+    // f x W and f x H: W and H read afresh, the product in double precision,
+    // handed on unrounded as single precision.
+    const auto W = [this](double f) { return static_cast<float>(static_cast<double>(Width()) * f); };
+    const auto H = [this](double f) { return static_cast<float>(static_cast<double>(Height()) * f); };
+    static constexpr double kColumn[5] = {0.01199, 0.20389, 0.3958, 0.5877, 0.7796};
+    static constexpr double kRow[3] = {0.1, 0.33, 0.56};
+
+    Command5.setHeight(H(0.0485));
+    Command5.setTop(H(0.02));
+    Command5.setLeft(W(0.3958));
+    if (Command5.Left() < 2428.0f) Command5.setLeft(2428);
+
+    Command1.setHeight(H(0.038));
+    Command1.setWidth(W(0.43));
+    Command1.setTop(H(0.82));
+    Command1.setLeft(W(0.28));
+
+    Command6.setHeight(H(0.0485));
+    Command6.setWidth(W(0.13));
+    Command6.setTop(H(0.81));
+    Command6.setLeft(W(0.83958));
+
+    Commdetail.setTop(H(0.81));
+    Commdetail.setLeft(W(0.02));
+    Commdetail.setWidth(H(0.13));
+    Commdetail.setHeight(H(0.0485));
+
+    Command2.setTop(H(0.81));
+    Command2.setLeft(W(0.14));
+    Command2.setWidth(H(0.13));
+    Command2.setHeight(H(0.0485));
+
+    for (ctlidx = 0; ctlidx < kBays; ++ctlidx) {
+        List1[ctlidx].setWidth(W(0.185));
+        list2[ctlidx].setWidth(W(0.185));
+        List1[ctlidx].setHeight(H(0.17));
+        list2[ctlidx].setHeight(H(0.17));
+        Label1[ctlidx].setWidth(List1[ctlidx].Width());
+    }
+    for (ctlidx = 0; ctlidx < kBays; ++ctlidx) {  // row by row
+        Label1[ctlidx].setTop(H(kRow[ctlidx / 5]));
+        List1[ctlidx].setTop(Label1[ctlidx].Top() + Label1[ctlidx].Height() + 10.0f);
+        list2[ctlidx].setTop(Label1[ctlidx].Top() + Label1[ctlidx].Height() + 10.0f);
+    }
+    for (int column = 0; column < 5; ++column) {  // column by column
+        for (int row = 0; row < 3; ++row) {
+            ctlidx = static_cast<std::int16_t>(row * 5 + column);
+            Label1[ctlidx].setLeft(W(kColumn[column]));
+            List1[ctlidx].setLeft(Label1[ctlidx].Left());
+            list2[ctlidx].setLeft(Label1[ctlidx].Left());
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Selection, views and menu commands
+
+void Garage::List1_MouseUp(int index, int, int, float, float)
+{
+    if (movemode == 1)
+        moveTarget(List1[index], index);
+    else if (movemode == 0)
+        selectionMouseUp(List1, list2, index);
+}
+
+void Garage::list2_MouseUp(int index, int, int, float, float)
+{
+    if (movemode == 1)
+        moveTarget(list2[index], index);
+    else if (movemode == 0)
+        selectionMouseUp(list2, List1, index);
+}
+
+void Garage::selectionMouseUp(std::array<platform::ListBox, kBays>& clicked,
+                              std::array<platform::ListBox, kBays>& other, int index)
+{
+    selbay = static_cast<std::int16_t>(index);
+    selpos = static_cast<std::int16_t>(clicked[index].ListIndex());
+    for (auto& list : clicked) list.setListIndex(-1);
+    clicked[selbay].setListIndex(selpos);
+    other[selbay].setListIndex(selpos);
+    app::selectedfile = selpos == -1 ? QString() : List1[selbay].List(selpos);
+    Command6.setEnabled(true);
+    Command1.setEnabled(true);
+    Commdetail.setEnabled(true);
+    if (Command5.Caption() == kViewOpponents) Command2.setEnabled(true);
+}
+
+void Garage::Command5_Click()
+{
+    Command6.setEnabled(false);
+    Command1.setEnabled(false);
+    Commdetail.setEnabled(false);
+    Command2.setEnabled(false);
+    if (Command5.Caption() == kViewOpponents) {
+        Command5.setCaption(kViewMine);
+        Command1.setCaption(kAdd);
+        opponents = 1;
+    } else if (Command5.Caption() == kViewMine) {
+        Command5.setCaption(kViewOpponents);
+        Command1.setCaption(kOptimize);
+        Command1.setEnabled(true);
+        opponents = 0;
+    }
+    clear();
+    Form_Load();
+}
+
+void Garage::display_Click(int index)
+{
+    Command6.setEnabled(false);
+    if (index == 0) {
+        viewmode = 1;
+        display[0].setEnabled(false);
+        display[1].setEnabled(true);
+    } else if (index == 1) {
+        viewmode = 0;
+        display[1].setEnabled(false);
+        display[0].setEnabled(true);
+    }
+    Form_Load();
+}
+
+void Garage::Command1_Click()
+{
+    const QString caption = Command1.Caption();
+    if (caption == kOptimize)
+        renumber();
+    else if (caption == kAdd)
+        copy();
+}
+
+void Garage::topic_Click(int index)
+{
+    platform::Form* window = index == 0 ? direction : index == 1 ? About : nullptr;
+    if (!window) return;
+    window->Show();
+    setEnabled(false);
+}
+
+void Garage::Commdetail_Click()
+{
+    if (app::selectedfile.isEmpty() || !Form1) return;
+    Form1->Show();
+    // A design that cannot be read leaves the details window closed.
+    if (Form1->Visible()) Hide();
+}
+
+void Garage::exit_Click()
+{
+    Unload();
+    platform::endProgram();
+}
+
+// ---------------------------------------------------------------------------
+// Folder operations (plans and their safe execution in folderops.cpp)
+
+void Garage::reportFailure(const QString& message)
+{
+    platform::MsgBox(message, platform::vbOKOnly + platform::vbExclamation, QStringLiteral("Mek folder"));
+    movemode = 0;
+    clear();
+    Form_Load();
+}
+
+void Garage::renumber() {}
+void Garage::copy() {}
+void Garage::Command2_Click() {}
+void Garage::Command6_Click() {}
+void Garage::moveTarget(platform::ListBox&, int) {}
+
+void Garage::closeRequested()
+{
+    Unload();
+}
+
+}  // namespace garage
