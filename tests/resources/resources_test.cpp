@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,8 @@ struct Rle8Case {
     QString path;
     int width, height;
 };
+
+void PrintTo(const Rle8Case& c, std::ostream* os) { *os << c.name; }
 
 std::vector<Rle8Case> rle8Cases()
 {
