@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds Tolvane and starts it on a demo Mek folder (written by our fixture
+# writer into demo/): the program works on the folder that holds it, so the
+# program file is copied there, as a player copies it into the game's mech folder.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/scripts/common.sh"
+need_packages build-essential cmake qt6-base-dev libgl1-mesa-dev
+
+cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_TESTS=OFF -DTOLVANE_BENCH=OFF >/dev/null
+cmake --build "$top/build" -j"$(nproc)" --target tolvane mekdemo
+rm -rf "$top/demo"
+"$top/build/tools/mekfixture/mekdemo" "$top/demo"
+cp "$top/build/app/tolvane" "$top/demo/"
+echo "Starting Tolvane in $top/demo"
+exec "$top/demo/tolvane" "$@"
