@@ -4,6 +4,7 @@
 
 #include "app/programstate.h"
 #include "chassis.h"
+#include "folderops.h"
 #include "namescan.h"
 #include "platform/fileops.h"
 #include "platform/system.h"
@@ -132,6 +133,11 @@ void Garage::Form_Load()
         platform::MsgBox(QStringLiteral("Tolvane cannot open its Mek folder %1: %2")
                              .arg(QString::fromStdString(platform::programFolder()), QString::fromStdString(entered.reason)),
                          platform::vbOKOnly + platform::vbExclamation, QStringLiteral("Mek folder"));
+    } else if (firstLoad) {
+        // A design left parked by a Move that an earlier run never finished
+        // gets a listed name back.
+        const FolderResult restored = recoverParked();
+        if (!restored) showMessage(restored.message);
     }
 
     filemek.setPattern(opponents == 0 ? kOwnPattern : kOpponentsPattern);
@@ -422,22 +428,126 @@ void Garage::exit_Click()
 // ---------------------------------------------------------------------------
 // Folder operations (plans and their safe execution in folderops.cpp)
 
-void Garage::reportFailure(const QString& message)
+namespace {
+
+std::vector<std::string> rowsOf(const platform::ListBox& list)
 {
-    platform::MsgBox(message, platform::vbOKOnly + platform::vbExclamation, QStringLiteral("Mek folder"));
+    std::vector<std::string> rows;
+    rows.reserve(static_cast<std::size_t>(list.ListCount()));
+    for (int p = 0; p < list.ListCount(); ++p) rows.push_back(fileBytes(list.List(p)));
+    return rows;
+}
+
+}  // namespace
+
+void Garage::showMessage(const std::string& message)
+{
+    platform::MsgBox(QString::fromLocal8Bit(message.c_str()), platform::vbOKOnly + platform::vbExclamation,
+                     QStringLiteral("Mek folder"));
+}
+
+void Garage::reportFailure(const std::string& message)
+{
+    platform::setMousePointer(platform::MousePointer::Default);
+    showMessage(message);
     movemode = 0;
     clear();
     Form_Load();
 }
 
-void Garage::renumber() {}
-void Garage::copy() {}
-void Garage::Command2_Click() {}
-void Garage::Command6_Click() {}
-void Garage::moveTarget(platform::ListBox&, int) {}
+void Garage::renumber()
+{
+    platform::setMousePointer(platform::MousePointer::Hourglass);
+    clear();
+    if (movemode == 0) {
+        std::vector<BayRows> bays;
+        for (int b = 0; b <= curbay; ++b) bays.push_back(rowsOf(List1[b]));
+        const FolderResult result = optimize(bays);
+        app::selectedfile.clear();
+        for (int b = 0; b <= curbay; ++b) List1[b].Clear();
+        if (!result) return reportFailure(result.message);
+        Form_Load();
+    } else if (movemode == 1) {
+        moveorig = movebase + QStringLiteral("usr.mek");
+        const bool cancelled = selpos < 0 || selpos >= List1[selbay].ListCount();
+        const FolderResult result = finishMove(rowsOf(List1[selbay]), selpos, fileBytes(moveorig), fileBytes(movetemp));
+        movemode = 0;
+        if (!result) return reportFailure(result.message);
+        Form_Load();
+        if (!cancelled) renumber();
+    }
+}
+
+void Garage::Command2_Click()
+{
+    if (app::selectedfile.isEmpty()) return;
+    movebase = app::selectedfile.left(5);
+    movetemp = movebase + QStringLiteral("usr.xxx");
+    const FolderResult result = startMove(fileBytes(app::selectedfile));
+    if (!result) return reportFailure(result.message);
+    movemode = 1;
+    Command1.setEnabled(false);
+    Command2.setEnabled(false);
+    Command5.setEnabled(false);
+    Command6.setEnabled(false);
+    Commdetail.setEnabled(false);
+    for (int i = 0; i < kBays; ++i) {
+        List1[i].setEnabled(false);
+        list2[i].setEnabled(false);
+    }
+    file.setEnabled(false);
+    view.setEnabled(false);
+    List1[selbay].setEnabled(true);
+    list2[selbay].setEnabled(true);
+}
+
+void Garage::moveTarget(platform::ListBox& clicked, int index)
+{
+    selbay = static_cast<std::int16_t>(index);
+    selpos = static_cast<std::int16_t>(clicked.ListIndex());
+    for (int i = 0; i < kBays; ++i) {
+        List1[i].setEnabled(true);
+        list2[i].setEnabled(true);
+    }
+    file.setEnabled(true);
+    view.setEnabled(true);
+    Command5.setEnabled(true);
+    Command1.setEnabled(true);
+    renumber();
+}
+
+void Garage::copy()
+{
+    if (app::selectedfile.isEmpty()) return;
+    const FolderResult result = addDesign(fileBytes(app::selectedfile));
+    if (!result) return reportFailure(result.message);
+    app::selectedfile.clear();
+    Command5_Click();
+    renumber();
+}
+
+void Garage::Command6_Click()
+{
+    if (app::selectedfile.isEmpty()) return;
+    const int answer = platform::MsgBox(QStringLiteral("Are you sure you want to delete ") + app::selectedfile,
+                                        platform::vbYesNo + platform::vbCritical + platform::vbDefaultButton2,
+                                        QStringLiteral("Mech delete"));
+    if (answer != platform::vbYes) return;
+    const FolderResult result = deleteDesign(fileBytes(app::selectedfile));
+    if (!result) return reportFailure(result.message);
+    app::selectedfile.clear();
+    for (auto& heading : Label1) heading.setCaption(QString());
+    Form_Load();
+}
 
 void Garage::closeRequested()
 {
+    // A pending Move: the parked design gets its own name back first.
+    if (movemode == 1) {
+        const FolderResult restored = restoreParked(fileBytes(movetemp));
+        if (!restored) showMessage(restored.message);
+        movemode = 0;
+    }
     Unload();
 }
 

@@ -16,6 +16,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace garage {
 
@@ -104,8 +105,9 @@ private:
     void selectionMouseUp(std::array<platform::ListBox, kBays>& clicked,
                           std::array<platform::ListBox, kBays>& other, int index);
     void moveTarget(platform::ListBox& clicked, int index);
+    void showMessage(const std::string& message);
     // Shows a failed folder operation, leaves move mode and rebuilds.
-    void reportFailure(const QString& message);
+    void reportFailure(const std::string& message);
 
     platform::Form* Form1 = nullptr;
     platform::Form* direction = nullptr;
