@@ -524,6 +524,15 @@ void Form::Load()
         client_->setAutoFillBackground(true);
         setRole(w, QPalette::Window, toQColor(*design_.back));
     }
+    if (!design_.picture.isEmpty()) {
+        // A texture brush is drawn from the widget's top-left, unscaled; a
+        // picture larger than the client area is cut at its right and bottom.
+        const QPixmap picture(design_.picture);
+        QPalette p = client_->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setBrush(group, QPalette::Window, QBrush(picture));
+        client_->setPalette(p);
+        client_->setAutoFillBackground(true);
+    }
 
     controls_.clear();
     createControls();
@@ -629,6 +638,12 @@ void Form::setHeight(float tw)
     if (!window_) return;
     const int extra = window_->frameGeometry().height() - window_->height();
     window_->resize(window_->width(), std::max(0, toPixels(tw) - extra));
+}
+
+QPixmap Form::Picture() const
+{
+    if (!client_ || design_.picture.isEmpty()) return {};
+    return client_->palette().brush(QPalette::Window).texture();
 }
 
 QString Form::Caption() const { return window_ ? window_->windowTitle() : design_.caption; }

@@ -66,6 +66,8 @@ struct FormDesign {
     bool controlBox = true;
     bool minButton = true, maxButton = true;
     QString icon;                             // resource path, or empty
+    QString picture;                          // resource path of a picture drawn unscaled
+                                              // from the client area's top-left, or empty
 };
 
 // A control handle: the properties every control has.
@@ -244,6 +246,8 @@ public:
 
     QString Caption() const;
     void setCaption(const QString& caption);
+    // The background picture of the client area (the design's), null when none.
+    QPixmap Picture() const;
     const FormDesign& design() const { return design_; }
 
     QWidget* window() const { return window_; }
