@@ -156,6 +156,15 @@ void Garage::Form_Load()
     }
     filecount = (entered && listed) ? static_cast<std::int16_t>(std::min(filemek.ListCount(), 32767)) : 0;
 
+    // The rows of the open bay are gathered and handed to its two lists when the
+    // bay closes: the same rows, in the same order, as appending them one by one.
+    QStringList files, names;
+    const auto closeBay = [&] {
+        List1[curbay].AddItems(files);
+        list2[curbay].AddItems(names);
+        files.clear();
+        names.clear();
+    };
     int k = 0;
     while (k < filecount) {
         mekfile = filemek.List(k);
@@ -166,6 +175,7 @@ void Garage::Form_Load()
         }
         if (inbay == 1 && chassis != baychassis) {
             // The open bay closes; the same name opens the next one.
+            closeBay();
             ++curbay;
             inbay = 0;
             baypos = 0;
@@ -178,13 +188,14 @@ void Garage::Form_Load()
         if (inbay == 0) Label1[curbay].setVisible(true);
         List1[curbay].setVisible(viewmode == 1);
         list2[curbay].setVisible(viewmode == 0);
-        List1[curbay].AddItem(mekfile, baypos);
+        files.push_back(mekfile);
         Getname();
-        list2[curbay].AddItem(mechname, baypos);
+        names.push_back(mechname);
         ++baypos;
         inbay = 1;
         ++k;
     }
+    if (inbay == 1) closeBay();
 
     if (opener && opener->Loaded()) opener->Unload();
     platform::setMousePointer(platform::MousePointer::Default);

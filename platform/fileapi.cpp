@@ -27,27 +27,21 @@ std::int32_t OpenFile(const std::string& name, OFSTRUCT& record, std::uint32_t s
         record.nErrCode = ENOENT;
         return -1;
     }
+    // O_NONBLOCK: a pipe or device that bears a design's name cannot hang the
+    // open; for files it changes nothing. GetFileSize answers -1 for anything
+    // that is not a regular file, so nothing is read from one.
     const int fd = ::open(name.c_str(), flags);
     if (fd < 0) {
         record.nErrCode = static_cast<std::uint16_t>(errno);
         return -1;
     }
-    // A name in the folder may belong to a pipe or a device; only files count.
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        record.nErrCode = EISDIR;
-        ::close(fd);
-        return -1;
-    }
-    // Back to blocking reads now that we know it is a regular file.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
 std::int32_t GetFileSize(std::int32_t handle, std::uint32_t* high)
 {
     struct stat st {};
-    if (handle < 0 || ::fstat(handle, &st) != 0) {
+    if (handle < 0 || ::fstat(handle, &st) != 0 || !S_ISREG(st.st_mode)) {
         if (high) *high = 0;
         return -1;
     }

@@ -30,11 +30,11 @@ inline constexpr std::uint32_t OF_READ = 0;
 inline constexpr std::uint32_t OF_READWRITE = 2;
 
 // Opens a bare name (relative to the current folder) for reading (style 0) or for
-// reading and writing (style 2). Only regular files open. Returns the handle or -1.
+// reading and writing (style 2). Returns the handle or -1.
 std::int32_t OpenFile(const std::string& name, OFSTRUCT& record, std::uint32_t style);
 
-// The file's size in bytes (low 32 bits), or -1. `high` may be null; when given it
-// receives the high 32 bits.
+// The file's size in bytes (low 32 bits), or -1 (also for anything that is not
+// a regular file). `high` may be null; when given it receives the high 32 bits.
 std::int32_t GetFileSize(std::int32_t handle, std::uint32_t* high);
 
 // Reads up to `count` bytes from the current position; the number read, or -1.

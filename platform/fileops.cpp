@@ -129,8 +129,13 @@ std::vector<std::string> listFiles(const std::string& pattern, FileResult* error
     }
     while (const dirent* e = ::readdir(dir)) {
         if (!wildcardMatch(pattern.c_str(), e->d_name)) continue;
-        struct stat st {};
-        if (::fstatat(::dirfd(dir), e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+        // The entry's type where the file system gives it; a link or an
+        // unknown type is looked up (links count as what they point to).
+        if (e->d_type != DT_REG) {
+            if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
+            struct stat st {};
+            if (::fstatat(::dirfd(dir), e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+        }
         names.emplace_back(e->d_name);
     }
     ::closedir(dir);

@@ -165,7 +165,9 @@ void Control::setHeight(float tw)
 bool Control::Visible() const { return widget_ && !widget_->isHidden(); }
 void Control::setVisible(bool v)
 {
-    if (widget_) widget_->setVisible(v);
+    // Showing a shown control or hiding a hidden one changes nothing; the
+    // toolkit would still do the work.
+    if (widget_ && widget_->isHidden() == v) widget_->setVisible(v);
 }
 bool Control::Enabled() const { return widget_ && !widget_->testAttribute(Qt::WA_ForceDisabled); }
 void Control::setEnabled(bool e)
@@ -298,6 +300,11 @@ void ListBox::AddItem(const QString& text, int index)
         l->addItem(text);
     else
         l->insertItem(index, text);
+}
+
+void ListBox::AddItems(const QStringList& texts)
+{
+    if (auto* l = qobject_cast<QListWidget*>(widget_.data())) l->addItems(texts);
 }
 
 int ListBox::ListCount() const

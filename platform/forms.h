@@ -130,6 +130,7 @@ public:
     void create(Form& form, const ControlDesign& design);
     void Clear();
     void AddItem(const QString& text, int index = -1);
+    void AddItems(const QStringList& texts);  // appends them all at once
     int ListCount() const;
     QString List(int index) const;   // "" outside 0..ListCount()-1
     int ListIndex() const;           // the selected row, -1 when none
