@@ -65,18 +65,18 @@ void Rebuild(benchmark::State& state)
     garage::Garage g;
     g.Show();
     for (auto _ : state) {
-        g.Form_Load();
+        g.dispatch([&] { g.Form_Load(); });  // as every rebuild runs: inside a handler
         // The event loop would lay out and paint between rebuilds; that is not the rebuild's.
         state.PauseTiming();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    if (g.List1[14].ListCount() != state.range(0)) state.SkipWithError("the bays are not full");
+    if (state.range(0) && g.List1[14].ListCount() != state.range(0)) state.SkipWithError("the bays are not full");
     state.SetItemsProcessed(state.iterations() * 15 * state.range(0));
 }
 
 BENCHMARK(BareLoop)->Arg(100)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(Rebuild)->Arg(100)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(Rebuild)->Arg(100)->Arg(10)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // Prints the ratio of the two after the usual table.
 class RatioReporter : public benchmark::ConsoleReporter {

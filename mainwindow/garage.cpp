@@ -223,13 +223,16 @@ void Garage::Getname()
     openname = mekfile;
     // Read-only: a design the player may not change still shows its name.
     hmek = platform::OpenFile(fileBytes(openname), mekof, platform::OF_READ);
-    meksize = platform::GetFileSize(hmek, nullptr);
-    // The name stands at the end, so of a longer file the last bytes are read.
-    std::uint32_t want = meksize < 0 ? 0u : static_cast<std::uint32_t>(meksize);
-    if (meksize < 0 || meksize > kNameBufferSize) {
-        if (platform::_llseek(hmek, -kNameBufferSize, 2) >= 0) want = kNameBufferSize;
+    // A design is at most 1,000 bytes, so one read of that many takes all of
+    // it; only a file that fills the buffer is asked for its size, and of a
+    // longer one the last 1,000 bytes are read, since the name stands at the end.
+    bytesread = platform::_lread(hmek, mekbuf.data(), kNameBufferSize);
+    meksize = bytesread;
+    if (bytesread == kNameBufferSize) {
+        meksize = platform::GetFileSize(hmek, nullptr);
+        if ((meksize < 0 || meksize > kNameBufferSize) && platform::_llseek(hmek, -kNameBufferSize, 2) >= 0)
+            bytesread = platform::_lread(hmek, mekbuf.data(), kNameBufferSize);
     }
-    bytesread = platform::_lread(hmek, mekbuf.data(), std::min<std::uint32_t>(want, kNameBufferSize));
     const std::string name = scanMechName(mekbuf.data(), bytesread);
     mechname = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     platform::CloseHandle(hmek);

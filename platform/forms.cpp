@@ -10,7 +10,8 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
+#include <QStringListModel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -60,15 +61,17 @@ std::vector<Form*>& loadedForms()
 }
 
 // Widgets whose mouse events the windows handle.
-class ListWidget : public QListWidget {
+// A list of text rows over a string model: the rows cost one string each.
+class ListWidget : public QListView {
 public:
-    using QListWidget::QListWidget;
+    explicit ListWidget(QWidget* parent) : QListView(parent), model(this) { setModel(&model); }
+    QStringListModel model;
     std::function<void(QMouseEvent*)> onRelease;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        QListWidget::mouseReleaseEvent(e);  // the list settles its selection first
+        QListView::mouseReleaseEvent(e);  // the list settles its selection first
         if (onRelease) onRelease(e);
     }
 };
@@ -125,6 +128,8 @@ private:
 void Control::attach(Form& form, QWidget* w, const ControlDesign& d)
 {
     widget_ = w;
+    form_ = &form;
+    pendingVisible_.reset();
     form.registerControl(this);
     w->setGeometry(toPixels(d.left), toPixels(d.top), toPixels(d.width), toPixels(d.height));
     if (!d.font.isEmpty() || d.fontSize > 0 || d.bold) {
@@ -162,12 +167,34 @@ void Control::setHeight(float tw)
     if (widget_) widget_->resize(widget_->width(), std::max(0, toPixels(tw)));
 }
 
-bool Control::Visible() const { return widget_ && !widget_->isHidden(); }
+bool Control::Visible() const
+{
+    if (!widget_) return false;
+    return pendingVisible_ ? *pendingVisible_ : !widget_->isHidden();
+}
+
+// Inside one of the form's handlers a control takes its new visibility when the
+// handler returns: a handler that hides every bay and shows most of them again
+// (a rebuild, a resize) then costs the toolkit only the real changes. Visible()
+// reports the new state at once.
 void Control::setVisible(bool v)
 {
-    // Showing a shown control or hiding a hidden one changes nothing; the
-    // toolkit would still do the work.
-    if (widget_ && widget_->isHidden() == v) widget_->setVisible(v);
+    if (!widget_) return;
+    if (form_ && form_->dispatching_ > 0) {
+        if (!pendingVisible_) form_->deferVisible(this);
+        pendingVisible_ = v;
+        return;
+    }
+    pendingVisible_.reset();
+    if (widget_->isHidden() == v) widget_->setVisible(v);
+}
+
+void Control::applyVisible()
+{
+    if (!pendingVisible_ || !widget_) return;
+    const bool v = *pendingVisible_;
+    pendingVisible_.reset();
+    if (widget_->isHidden() == v) widget_->setVisible(v);
 }
 bool Control::Enabled() const { return widget_ && !widget_->testAttribute(Qt::WA_ForceDisabled); }
 void Control::setEnabled(bool e)
@@ -253,8 +280,8 @@ void Label::create(Form& form, const ControlDesign& d)
     l->setWordWrap(!d.autoSize && d.height > 300);
     l->setTextFormat(Qt::PlainText);
     attach(form, l, d);
-    if (d.autoSize) l->adjustSize();
-    l->setProperty("tolvaneAutoSize", d.autoSize);
+    autoSize_ = d.autoSize;
+    if (autoSize_) l->adjustSize();
 }
 
 QString Label::Caption() const
@@ -268,16 +295,20 @@ void Label::setCaption(const QString& c)
     auto* l = qobject_cast<QLabel*>(widget_.data());
     if (!l) return;
     l->setText(c);
-    if (l->property("tolvaneAutoSize").toBool()) l->adjustSize();
+    if (autoSize_) l->adjustSize();
 }
+
+namespace {
+ListWidget* listOf(QWidget* w) { return static_cast<ListWidget*>(w); }
+}  // namespace
 
 void ListBox::create(Form& form, const ControlDesign& d)
 {
     auto* l = new ListWidget(form.client());
     l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     l->setUniformItemSizes(true);
-    if (d.border == Border::None) l->setFrameShape(QFrame::StyledPanel);
     attach(form, l, d);
     l->onRelease = [this, &form](QMouseEvent* e) {
         if (!MouseUp) return;
@@ -289,55 +320,70 @@ void ListBox::create(Form& form, const ControlDesign& d)
 
 void ListBox::Clear()
 {
-    if (auto* l = qobject_cast<QListWidget*>(widget_.data())) l->clear();
+    if (widget_ && listOf(widget_)->model.rowCount() > 0) listOf(widget_)->model.setStringList({});
 }
 
 void ListBox::AddItem(const QString& text, int index)
 {
-    auto* l = qobject_cast<QListWidget*>(widget_.data());
-    if (!l) return;
-    if (index < 0 || index >= l->count())
-        l->addItem(text);
-    else
-        l->insertItem(index, text);
+    if (!widget_) return;
+    QStringListModel& m = listOf(widget_)->model;
+    const int row = index < 0 || index > m.rowCount() ? m.rowCount() : index;
+    m.insertRows(row, 1);
+    m.setData(m.index(row), text);
 }
 
 void ListBox::AddItems(const QStringList& texts)
 {
-    if (auto* l = qobject_cast<QListWidget*>(widget_.data())) l->addItems(texts);
+    if (!widget_ || texts.isEmpty()) return;
+    QStringListModel& m = listOf(widget_)->model;
+    if (m.rowCount() == 0) {
+        m.setStringList(texts);
+        return;
+    }
+    for (const QString& t : texts) AddItem(t);
 }
 
 int ListBox::ListCount() const
 {
-    auto* l = qobject_cast<QListWidget*>(widget_.data());
-    return l ? l->count() : 0;
+    return widget_ ? listOf(widget_)->model.rowCount() : 0;
 }
 
 QString ListBox::List(int index) const
 {
-    auto* l = qobject_cast<QListWidget*>(widget_.data());
-    if (!l || index < 0 || index >= l->count()) return {};
-    return l->item(index)->text();
+    if (!widget_) return {};
+    const QStringListModel& m = listOf(widget_)->model;
+    if (index < 0 || index >= m.rowCount()) return {};
+    return m.data(m.index(index), Qt::DisplayRole).toString();
 }
 
 int ListBox::ListIndex() const
 {
-    auto* l = qobject_cast<QListWidget*>(widget_.data());
-    if (!l) return -1;
-    const auto items = l->selectedItems();
-    return items.isEmpty() ? -1 : l->row(items.first());
+    if (!widget_) return -1;
+    const QModelIndexList rows = listOf(widget_)->selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 void ListBox::setListIndex(int index)
 {
-    auto* l = qobject_cast<QListWidget*>(widget_.data());
-    if (!l) return;
-    if (index < 0 || index >= l->count()) {
-        l->clearSelection();
-        l->setCurrentRow(-1);
+    if (!widget_) return;
+    ListWidget* l = listOf(widget_);
+    if (index < 0 || index >= l->model.rowCount()) {
+        l->selectionModel()->clearSelection();
+        l->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     } else {
-        l->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        l->selectionModel()->setCurrentIndex(l->model.index(index), QItemSelectionModel::ClearAndSelect);
     }
+}
+
+QRect ListBox::rowRect(int row) const
+{
+    if (!widget_ || row < 0 || row >= ListCount()) return {};
+    return listOf(widget_)->visualRect(listOf(widget_)->model.index(row));
+}
+
+QWidget* ListBox::viewport() const
+{
+    return widget_ ? listOf(widget_)->viewport() : nullptr;
 }
 
 void TextBox::create(Form& form, const ControlDesign& d)
@@ -578,6 +624,7 @@ void Form::Unload()
     if (!window_) return;
     for (Control* c : controls_) c->detach();
     controls_.clear();
+    pendingVisible_.clear();
     for (QTimer* t : window_->findChildren<QTimer*>()) t->stop();
     QWidget* w = window_;
     window_ = nullptr;
@@ -598,7 +645,11 @@ void Form::dispatch(const std::function<void()>& handler)
 {
     ++dispatching_;
     handler();
-    --dispatching_;
+    if (--dispatching_ == 0 && !pendingVisible_.empty()) {
+        std::vector<Control*> pending;
+        pending.swap(pendingVisible_);
+        for (Control* c : pending) c->applyVisible();
+    }
 }
 
 bool Form::Visible() const { return window_ && window_->isVisible(); }

@@ -103,9 +103,18 @@ protected:
     friend class Form;
     // Makes the widget part of `form`'s client area with `design` applied.
     void attach(Form& form, QWidget* widget, const ControlDesign& design);
-    void detach() { widget_ = nullptr; }
+    void detach()
+    {
+        widget_ = nullptr;
+        form_ = nullptr;
+        pendingVisible_.reset();
+    }
+    // Puts a visibility set during a handler on the widget (see setVisible).
+    void applyVisible();
 
     QPointer<QWidget> widget_;
+    Form* form_ = nullptr;
+    std::optional<bool> pendingVisible_;
 };
 
 class CommandButton : public Control {
@@ -123,6 +132,9 @@ public:
     void create(Form& form, const ControlDesign& design);
     QString Caption() const;
     void setCaption(const QString& caption);
+
+private:
+    bool autoSize_ = false;
 };
 
 class ListBox : public Control {
@@ -135,6 +147,10 @@ public:
     QString List(int index) const;   // "" outside 0..ListCount()-1
     int ListIndex() const;           // the selected row, -1 when none
     void setListIndex(int index);    // -1 selects none
+    // Where row `row` is drawn, in the coordinates of viewport(), which takes
+    // the list's mouse events (for tests that click a row).
+    QRect rowRect(int row) const;
+    QWidget* viewport() const;
 
     std::function<void(int button, int shift, float x, float y)> MouseUp;
 };
@@ -275,12 +291,14 @@ private:
     friend class Control;
     friend class FormWindow;
     void registerControl(Control* control) { controls_.push_back(control); }
+    void deferVisible(Control* control) { pendingVisible_.push_back(control); }
 
     FormDesign design_;
     QPointer<QWidget> window_;
     QPointer<QWidget> client_;
     QPointer<QMenuBar> menuBar_;
     std::vector<Control*> controls_;
+    std::vector<Control*> pendingVisible_;
     int dispatching_ = 0;
 };
 

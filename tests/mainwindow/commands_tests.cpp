@@ -3,7 +3,6 @@
 // folder operations with their failures, on fixture folders.
 #include "garagefixture.h"
 
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -31,16 +30,14 @@ protected:
     }
 };
 
-QListWidget* view(const platform::ListBox& list) { return qobject_cast<QListWidget*>(list.widget()); }
-
 // Presses and releases a mouse button over row `row` of a list, or below its
 // rows when `row` is -1.
 void clickRow(const platform::ListBox& list, int row, Qt::MouseButton button = Qt::LeftButton)
 {
-    QListWidget* v = view(list);
+    QWidget* v = list.viewport();
     ASSERT_NE(v, nullptr);
-    const QPoint at = row >= 0 ? v->visualItemRect(v->item(row)).center() : QPoint(4, v->viewport()->height() - 3);
-    QTest::mouseClick(v->viewport(), button, {}, at);
+    const QPoint at = row >= 0 ? list.rowRect(row).center() : QPoint(4, v->height() - 3);
+    QTest::mouseClick(v, button, {}, at);
 }
 
 class Commands : public GarageTest {
@@ -122,8 +119,8 @@ TEST_F(Commands, KeyboardMovesTheRowButNotTheSelection)
     designs({"drw00usr.mek", "drw01usr.mek", "drw02usr.mek"});
     garage::Garage& g = load();
     clickRow(shown(0), 0);
-    view(shown(0))->setFocus();
-    QTest::keyClick(view(shown(0)), Qt::Key_Down);
+    shown(0).widget()->setFocus();
+    QTest::keyClick(shown(0).widget(), Qt::Key_Down);
     EXPECT_EQ(g.list2[0].ListIndex(), 1);
     EXPECT_EQ(app::selectedfile, "drw00usr.mek");
     EXPECT_EQ(g.List1[0].ListIndex(), 0);

@@ -4,7 +4,6 @@
 
 #include "mainwindow/namescan.h"
 
-#include <QListWidget>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -126,10 +125,7 @@ TEST_F(GarageTest, ClickedRowNamesTheSameDesignInBothLists)
     design("drw01usr.mek", "Dire Wolf A");
     design("drw02usr.mek", "Dire Wolf B");
     garage::Garage& g = load();
-    auto* view = qobject_cast<QListWidget*>(g.list2[0].widget());
-    ASSERT_NE(view, nullptr);
-    const QRect row = view->visualItemRect(view->item(2));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseClick(g.list2[0].viewport(), Qt::LeftButton, {}, g.list2[0].rowRect(2).center());
     EXPECT_EQ(g.list2[0].ListIndex(), 2);
     EXPECT_EQ(g.List1[0].ListIndex(), 2);
     EXPECT_EQ(app::selectedfile, "drw02usr.mek");  // the file name, not the mech name
