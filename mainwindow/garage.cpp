@@ -8,6 +8,7 @@
 #include "namescan.h"
 #include "platform/fileops.h"
 #include "platform/system.h"
+#include "resources/resources.h"
 
 namespace garage {
 
@@ -36,7 +37,7 @@ const platform::FormDesign kGarageDesign{
     .back = kGrey,
     .border = platform::FormBorder::Sizable,
     .controlBox = true, .minButton = true, .maxButton = true,
-    .icon = QStringLiteral(":/images/tolvane.ico"),
+    .icon = QString::fromLatin1(resources::kIconPath),
 };
 
 const ControlDesign kCommand5{.caption = kViewOpponents, .left = 3780, .top = 120, .width = 2055, .height = 375};
@@ -84,6 +85,8 @@ void Garage::createControls()
     filemek.create(*this, kOwnPattern);
     List3.create(*this, kList3);
     Line3.create(*this, 6600, 600, 6600, 2400, kLine3);
+
+    MouseIcon = resources::wedgeCursor();
 
     file.createTop(*this, QStringLiteral("File"));
     exit.createItem(file, QStringLiteral("Exit"));

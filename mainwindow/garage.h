@@ -13,6 +13,7 @@
 #include "platform/fileapi.h"
 #include "platform/forms.h"
 
+#include <QCursor>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -47,6 +48,7 @@ public:
     platform::Menu file, exit, view, help;
     std::array<platform::Menu, 2> display;  // "File name", "Mech name"
     std::array<platform::Menu, 2> topic;    // "Help", "About"
+    QCursor MouseIcon;  // the stored pointer image (a red wedge); nothing selects it
 
     // ---- window-level state ----
     std::int16_t viewmode = 0;   // 0 mech names, 1 file names
