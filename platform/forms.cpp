@@ -37,6 +37,11 @@ Colour fromQColor(const QColor& c)
     return static_cast<Colour>(c.red()) | (static_cast<Colour>(c.green()) << 8) | (static_cast<Colour>(c.blue()) << 16);
 }
 
+Colour controlFaceColour()
+{
+    return fromQColor(QApplication::palette().color(QPalette::Active, QPalette::Button));
+}
+
 namespace {
 
 int buttonCode(Qt::MouseButton b)

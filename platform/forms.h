@@ -311,4 +311,7 @@ inline std::string fileNameBytes(const QString& text) { return text.toLatin1().t
 QColor toQColor(Colour colour);
 Colour fromQColor(const QColor& colour);
 
+// The system's colour of control faces (buttons, and labels drawn like them).
+Colour controlFaceColour();
+
 }  // namespace platform
