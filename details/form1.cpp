@@ -86,7 +86,12 @@ const std::array<ValueControls, 6> kValueControls{{
     {&Form1::Label6, "Ammo", &Form1::ammolabel, 5520},
 }};
 
-const ControlDesign kCommand1{.caption = QStringLiteral("Back"), .left = 3000, .top = 6120, .width = 975, .height = 375};
+// Labels and the button use the toolkit's default face at 8 points, the size
+// their boxes were laid out for ("Right Torso" and "Heat Sinks" fill theirs).
+constexpr float kDefaultFontSize = 8.0f;
+
+const ControlDesign kCommand1{.caption = QStringLiteral("Back"), .left = 3000, .top = 6120, .width = 975, .height = 375,
+                              .fontSize = kDefaultFontSize};
 
 // The looks of the kinds of control; the face colour is the system's.
 ControlDesign listDesign(const Rect& r)
@@ -97,27 +102,27 @@ ControlDesign listDesign(const Rect& r)
 ControlDesign headingDesign(const char* caption, Place p)
 {
     return {.caption = QString::fromLatin1(caption), .left = p.left, .top = p.top, .width = 975, .height = 255,
-            .back = platform::controlFaceColour(), .fore = kBlack, .border = Border::Single, .align = Align::Centre};
+            .back = platform::controlFaceColour(), .fore = kBlack, .border = Border::Single, .align = Align::Centre, .fontSize = kDefaultFontSize};
 }
 ControlDesign limitDesign(Place p)
 {
     return {.caption = kLabel7, .left = p.left, .top = p.top, .width = 615, .height = 255,
-            .back = platform::controlFaceColour(), .fore = kBlack, .border = Border::Single, .align = Align::Centre};
+            .back = platform::controlFaceColour(), .fore = kBlack, .border = Border::Single, .align = Align::Centre, .fontSize = kDefaultFontSize};
 }
 ControlDesign armourDesign(Place p)
 {
     return {.caption = kLabel7, .left = p.left, .top = p.top, .width = 615, .height = 255,
-            .back = kLightGrey, .fore = kBlue, .border = Border::Single, .align = Align::Centre};
+            .back = kLightGrey, .fore = kBlue, .border = Border::Single, .align = Align::Centre, .fontSize = kDefaultFontSize};
 }
 ControlDesign valueCaptionDesign(const char* caption, float top)
 {
     return {.caption = QString::fromLatin1(caption), .left = 2640, .top = top, .width = 975, .height = 255,
-            .back = platform::controlFaceColour(), .border = Border::Single, .align = Align::Left};
+            .back = platform::controlFaceColour(), .border = Border::Single, .align = Align::Left, .fontSize = kDefaultFontSize};
 }
 ControlDesign valueBoxDesign(float top)
 {
     return {.left = 3600, .top = top, .width = 735, .height = 255,
-            .back = kLightGrey, .fore = kBlue, .border = Border::Single, .align = Align::Centre};
+            .back = kLightGrey, .fore = kBlue, .border = Border::Single, .align = Align::Centre, .fontSize = kDefaultFontSize};
 }
 
 QString text(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }

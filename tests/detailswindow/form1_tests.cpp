@@ -223,6 +223,16 @@ const ControlCase kControls[] = {
     {CONTROL(Command1), 3000, 6120, 975, 375, "Back", Kind::Button},
 };
 
+// Labels and the button: the toolkit's default face, at 8 points so that the
+// longest captions fit their boxes.
+void expectDefaultFace(const platform::Control& control)
+{
+    const QFont font = control.widget()->font();
+    EXPECT_EQ(font.family(), QApplication::font().family());
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.0);
+    EXPECT_FALSE(font.bold());
+}
+
 class StoredControl : public ::testing::TestWithParam<ControlCase> {
 protected:
     void SetUp() override { platform::setEndProgramHandler([] {}); }
@@ -250,7 +260,7 @@ TEST_P(StoredControl, HasItsPlaceTextAndLook)
     const platform::Colour face = platform::controlFaceColour();
     if (c.kind == Kind::Button) {
         EXPECT_EQ(static_cast<const platform::CommandButton&>(control).Caption(), QString::fromLatin1(c.caption));
-        EXPECT_EQ(control.widget()->font(), QApplication::font());
+        expectDefaultFace(control);
         return;
     }
     if (c.kind == Kind::List) {
@@ -263,7 +273,7 @@ TEST_P(StoredControl, HasItsPlaceTextAndLook)
     EXPECT_EQ(label->text(), QString::fromLatin1(c.caption));
     EXPECT_EQ(label->frameShape(), QFrame::Box);
     EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(label->font(), QApplication::font());
+    expectDefaultFace(control);
     const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
     switch (c.kind) {
     case Kind::Heading:
@@ -329,6 +339,22 @@ TEST(StoredForm1, WindowListsAndFocusOrderAsDesigned)
     for (std::size_t i = 0; i < order.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(nextTabStop(order[i]->widget()), order[(i + 1) % order.size()]->widget());
+    }
+    form.Unload();
+    platform::setEndProgramHandler({});
+}
+
+// The longest captions fit inside their boxes (within the one-pixel border).
+TEST(StoredForm1, CaptionsFitTheirBoxes)
+{
+    platform::setEndProgramHandler([] {});
+    BareForm1 form;
+    form.Load();
+    for (const platform::Label* label : {&form.labelrt, &form.labelct, &form.labelra, &form.labelrl, &form.Label3,
+                                         &form.Label4, &form.Label5, &form.label1}) {
+        const QWidget* w = label->widget();
+        SCOPED_TRACE(label->Caption().toStdString());
+        EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(label->Caption()), w->width() - 2);
     }
     form.Unload();
     platform::setEndProgramHandler({});
@@ -707,3 +733,4 @@ TEST_F(DetailsWindowTest, CloseRequestActsAsBack)
 }
 
 }  // namespace
+
