@@ -40,9 +40,15 @@ std::int32_t OpenFile(const std::string& name, OFSTRUCT& record, std::uint32_t s
 
 std::int32_t GetFileSize(std::int32_t handle, std::uint32_t* high)
 {
+    if (high) *high = 0;
     struct stat st {};
-    if (handle < 0 || ::fstat(handle, &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (high) *high = 0;
+    if (handle < 0) {
+        errno = EBADF;
+        return -1;
+    }
+    if (::fstat(handle, &st) != 0) return -1;  // errno says why
+    if (!S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         return -1;
     }
     const auto size = static_cast<std::uint64_t>(st.st_size);

@@ -34,19 +34,20 @@ Design sample(const std::string& chassis, const std::string& name, unsigned seed
     (void)chassis;
     Design d;
     d.tons = static_cast<std::uint8_t>(25 + (seed * 5) % 75);
-    d.engine = static_cast<std::uint8_t>(2 + seed % 3);
+    d.engine = static_cast<std::uint8_t>(2 + seed % 3);  // within every chassis' engine limit
     d.jumpjets = static_cast<std::uint8_t>(seed % 2);
     d.heatsinks2 = static_cast<std::uint8_t>(20 + seed % 11);
     d.weapons = static_cast<std::uint8_t>(2 + seed % 4);
     d.ammo = static_cast<std::uint8_t>(seed % 3);
+    // Armour within the lightest chassis' limits, so a sample shows no cheat.
     d.loc[Head] = {8, 0, {5700, 5750, 5900}, {}};
-    d.loc[CentreTorso] = {20, 6, {5850, 5850, 5800, 5800, 2301}, {}};
-    d.loc[RightTorso] = {14, 4, {6001, 6002, 10001}, {}};
-    d.loc[LeftTorso] = {14, 4, {6003, 6004, 1}, {}};
-    d.loc[RightArm] = {10, 0, {5301, 5351, 5401, 5451, 2201}, {}};
-    d.loc[LeftArm] = {10, 0, {5302, 5352, 5402, 5452, 2202}, {}};
-    d.loc[RightLeg] = {14, 0, {5501, 5551, 5601, 5651}, {}};
-    d.loc[LeftLeg] = {14, 0, {5502, 5552, 5602, 5652}, {}};
+    d.loc[CentreTorso] = {8, 4, {5850, 5850, 5800, 5800, 2301}, {}};
+    d.loc[RightTorso] = {6, 3, {6001, 6002, 10001}, {}};
+    d.loc[LeftTorso] = {6, 3, {6003, 6004, 1}, {}};
+    d.loc[RightArm] = {5, 0, {5301, 5351, 5401, 5451, 2201}, {}};
+    d.loc[LeftArm] = {5, 0, {5302, 5352, 5402, 5452, 2202}, {}};
+    d.loc[RightLeg] = {7, 0, {5501, 5551, 5601, 5651}, {}};
+    d.loc[LeftLeg] = {7, 0, {5502, 5552, 5602, 5652}, {}};
     d.name = name;
     return d;
 }
