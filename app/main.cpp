@@ -2,6 +2,7 @@
 // the splash. The splash hands over to the main window after its animation;
 // the main window's first load unloads the splash. The program works on the
 // designs in its own folder and ends when its last window is unloaded.
+#include "platform/system.h"
 #include "program.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // the windows end the program themselves
+    platform::setDefaultFont();
 
     app::Program program;
     program.start();

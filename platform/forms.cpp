@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -78,6 +79,26 @@ protected:
     {
         QListView::mouseReleaseEvent(e);  // the list settles its selection first
         if (onRelease) onRelease(e);
+    }
+};
+
+// A label with a single-line border, drawn in black whatever its text colour
+// (a plain frame would take the text colour).
+class BorderedLabel : public QLabel {
+public:
+    BorderedLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+    {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QLabel::paintEvent(e);
+        QPainter p(this);
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
 
@@ -275,13 +296,9 @@ void CommandButton::setCaption(const QString& c)
 
 void Label::create(Form& form, const ControlDesign& d)
 {
-    auto* l = new QLabel(d.caption, form.client());
+    QLabel* l = d.border == Border::Single ? new BorderedLabel(d.caption, form.client()) : new QLabel(d.caption, form.client());
     const Qt::Alignment h = d.align == Align::Centre ? Qt::AlignHCenter : d.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
     l->setAlignment(h | (d.autoSize ? Qt::AlignTop : Qt::AlignVCenter));
-    if (d.border == Border::Single) {
-        l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        l->setLineWidth(1);
-    }
     l->setWordWrap(!d.autoSize && d.height > 300);
     l->setTextFormat(Qt::PlainText);
     attach(form, l, d);

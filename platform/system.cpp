@@ -17,6 +17,13 @@ std::function<void()> endHandler;
 
 }  // namespace
 
+void setDefaultFont()
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(8);
+    QApplication::setFont(font);
+}
+
 int GetSystemMetrics(int index)
 {
     if (index != SM_CXFULLSCREEN && index != SM_CYFULLSCREEN) return 0;

@@ -10,6 +10,10 @@ class QMessageBox;
 
 namespace platform {
 
+// The toolkit's default font for every window: the system's face at 8 points,
+// the size the windows' fixed control sizes were made for.
+void setDefaultFont();
+
 // GetSystemMetrics with the two indexes the program asks for.
 inline constexpr int SM_CXFULLSCREEN = 16;
 inline constexpr int SM_CYFULLSCREEN = 17;

@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "app/programstate.h"
 #include "driver.h"
+#include "platform/system.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::setDefaultFont();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
 
     app::Program program;
