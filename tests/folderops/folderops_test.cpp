@@ -97,16 +97,16 @@ namespace {
 std::string frmName(const std::string& number) { return "frm" + number + "usr.mek"; }
 
 // "NNX NNY" -> "frmNNusr.mek:X frmNNusr.mek:Y"
-std::string frmFiles(const std::string& spec)
+std::string frmFiles(const std::string& layout)
 {
     std::string out;
-    for (const std::string& w : words(spec)) out += frmName(w.substr(0, 2)) + ":" + w.substr(2) + " ";
+    for (const std::string& w : words(layout)) out += frmName(w.substr(0, 2)) + ":" + w.substr(2) + " ";
     return out;
 }
 
-std::string findNumberOf(const std::string& spec, const std::string& label)
+std::string findNumberOf(const std::string& layout, const std::string& label)
 {
-    for (const std::string& w : words(spec))
+    for (const std::string& w : words(layout))
         if (w.substr(2) == label) return w.substr(0, 2);
     return "??";
 }
