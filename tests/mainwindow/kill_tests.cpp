@@ -54,15 +54,6 @@ struct KillCase {
 
 class KilledMidway : public GarageTest, public ::testing::WithParamInterface<KillCase> {
 protected:
-    std::multiset<std::string> contents() const
-    {
-        std::multiset<std::string> out;
-        for (const auto& f : folder.files()) {
-            const auto b = mekfixture::readBytes(folder / f);
-            out.insert({b.begin(), b.end()});
-        }
-        return out;
-    }
     void writeFolder()
     {
         for (const auto& f : folder.files()) std::filesystem::remove(folder / f);
@@ -77,7 +68,7 @@ TEST_P(KilledMidway, LosesNoDesignAndTheNextStartListsThemAll)
     for (long k = 1; !finished && k < 40; ++k) {
         SCOPED_TRACE(std::string(GetParam().mode) + ", killed before rename " + std::to_string(k));
         writeFolder();
-        const std::multiset<std::string> before = contents();
+        const std::multiset<std::string> before = folderContents();
 
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -95,9 +86,9 @@ TEST_P(KilledMidway, LosesNoDesignAndTheNextStartListsThemAll)
             ++kills;
         }
 
-        ASSERT_EQ(contents(), before) << "a design was lost or doubled";
+        ASSERT_EQ(folderContents(), before) << "a design was lost or doubled";
         garage::Garage& g = load();  // the next start
-        ASSERT_EQ(contents(), before);
+        ASSERT_EQ(folderContents(), before);
         int listed = 0;
         for (const auto& list : g.List1) listed += list.ListCount();
         int own = 0;

@@ -27,17 +27,6 @@ protected:
         GarageTest::TearDown();
     }
 
-    // Every file of the folder by its bytes (each design's bytes are its own).
-    std::multiset<std::string> contents() const
-    {
-        std::multiset<std::string> out;
-        for (const auto& f : folder.files()) {
-            const auto b = mekfixture::readBytes(folder / f);
-            out.insert({b.begin(), b.end()});
-        }
-        return out;
-    }
-
     void writeRandomFolder(std::mt19937& rng)
     {
         const char* codes[] = {"frm", "mdg", "tbr", "drw", "abc"};
@@ -98,7 +87,7 @@ TEST_P(RandomPlay, NoDesignIsEverLostOrOverwrittenAndNoFailurePassesSilently)
 {
     std::mt19937 rng(GetParam());
     writeRandomFolder(rng);
-    std::multiset<std::string> live = contents();
+    std::multiset<std::string> live = folderContents();
 
     int injected = 0;
     std::uniform_int_distribution<int> pct(0, 99);
@@ -157,7 +146,7 @@ TEST_P(RandomPlay, NoDesignIsEverLostOrOverwrittenAndNoFailurePassesSilently)
         }
         SCOPED_TRACE("seed " + std::to_string(GetParam()) + " step " + std::to_string(stepNo) + ": " + what);
 
-        std::multiset<std::string> now = contents();
+        std::multiset<std::string> now = folderContents();
         if (!deleting.empty() && answer == platform::vbYes && now.count(deleting) == 0) live.erase(live.find(deleting));
         ASSERT_EQ(now, live) << "a design was lost, doubled or overwritten";
         if (injected > before) {
@@ -179,9 +168,9 @@ TEST_P(RandomPlay, NoDesignIsEverLostOrOverwrittenAndNoFailurePassesSilently)
     // and the next start lists every design under a design name.
     platform::setRenameHook({});
     g.window()->close();
-    ASSERT_EQ(contents(), live);
+    ASSERT_EQ(folderContents(), live);
     garage::Garage& next = load();
-    ASSERT_EQ(contents(), live);
+    ASSERT_EQ(folderContents(), live);
     for (const auto& f : folder.files()) EXPECT_FALSE(f.ends_with(".xxx")) << f;
     (void)next;
 }

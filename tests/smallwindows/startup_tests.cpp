@@ -2,70 +2,42 @@
 // to Garage, which builds its bays and unloads the splash; then the Help menu
 // opens the help window and the About box, and their buttons give the main
 // window back.
-#include "about/about.h"
-#include "help/direction.h"
-#include "mainwindow/garage.h"
-#include "splash/opener.h"
-
-#include "app/programstate.h"
-#include "mekfixture.h"
-#include "platform/fileops.h"
-#include "platform/system.h"
-#include "tempfolder.h"
+#include "app/program.h"
+#include "garagefixture.h"
 
 #include <QTest>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
-class StartTest : public ::testing::Test {
+// The program's own windows, made and handed to one another as the entry
+// makes them, on a fixture folder.
+class StartTest : public testsupport::GarageTest {
 protected:
     void SetUp() override
     {
-        char cwd[4096];
-        savedCwd_ = ::getcwd(cwd, sizeof cwd) ? cwd : "/";
-        mekfixture::writeDesign(folder / "mdg00usr.mek", mekfixture::sample("mdg", "Mad Dog Prime"));
-        mekfixture::writeDesign(folder / "nva00usr.mek", mekfixture::sample("nva", "Nova Prime"));
-        platform::setProgramFolder(folder.path().string());
-        platform::setSystemMetric(platform::SM_CXFULLSCREEN, 1024);
-        platform::setSystemMetric(platform::SM_CYFULLSCREEN, 740);
-        platform::setEndProgramHandler([this] { ++ended; });
-        platform::setMessageBoxHandler([this](const platform::MessageBoxRequest&) {
-            ++boxes;
-            return platform::vbOK;
-        });
-        app::selectedfile.clear();
-        app::scrwidth = app::scrheight = 0;
-        Garage.setSplashWindow(&opener);
-        Garage.setHelpWindow(&direction);
-        Garage.setAboutWindow(&About);
+        GarageTest::SetUp();
+        design("mdg00usr.mek", "Mad Dog Prime");
+        design("nva00usr.mek", "Nova Prime");
+        answer = platform::vbOK;
+        program = std::make_unique<app::Program>();
     }
     void TearDown() override
     {
-        platform::setMessageBoxHandler({});
-        platform::setEndProgramHandler({});
-        platform::setProgramFolder({});
-        platform::setSystemMetric(platform::SM_CXFULLSCREEN, -1);
-        platform::setSystemMetric(platform::SM_CYFULLSCREEN, -1);
-        [[maybe_unused]] int rc = ::chdir(savedCwd_.c_str());
+        program.reset();
+        GarageTest::TearDown();
     }
 
-    testsupport::TempFolder folder;
-    garage::Garage Garage;
-    splash::opener opener{Garage};
-    help::direction direction{Garage};
-    about::About About{Garage};
-    int ended = 0, boxes = 0;
-
-private:
-    std::string savedCwd_;
+    std::unique_ptr<app::Program> program;
 };
 
 }  // namespace
 
 TEST_F(StartTest, SplashHandsOverToGarageAndTheHelpMenuReturnsToIt)
 {
+    garage::Garage& Garage = program->Garage;
+    splash::opener& opener = program->opener;
+    help::direction& direction = program->direction;
+    about::About& About = program->About;
     const auto tick = opener.Timer2.Tick;
     opener.Timer2.Tick = {};  // the test delivers the ticks
     opener.Show();
@@ -82,7 +54,7 @@ TEST_F(StartTest, SplashHandsOverToGarageAndTheHelpMenuReturnsToIt)
     EXPECT_EQ(Garage.list2[1].List(0), "Nova Prime");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ended, 0);
-    EXPECT_EQ(boxes, 0);
+    EXPECT_TRUE(boxes.empty());
 
     // A later rebuild finds the splash gone.
     Garage.Command5_Click();

@@ -1,6 +1,7 @@
 // A Garage on a fixture folder: the test writes design files into a temporary
 // folder, the folder stands in for the program's own, and the window is loaded
-// on the offscreen platform with a given screen size.
+// on the offscreen platform with a given screen size. Message boxes are
+// answered with `answer` and recorded; ending the program is counted.
 #pragma once
 
 #include "app/programstate.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,17 @@ protected:
         garage = std::make_unique<garage::Garage>();
         garage->Show();
         return *garage;
+    }
+
+    // Every file of the folder by its bytes (each fixture design's are its own).
+    std::multiset<std::string> folderContents() const
+    {
+        std::multiset<std::string> out;
+        for (const auto& f : folder.files()) {
+            const auto b = mekfixture::readBytes(folder / f);
+            out.insert({b.begin(), b.end()});
+        }
+        return out;
     }
 
     // The rows of a bay's list as plain strings.
