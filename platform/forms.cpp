@@ -143,6 +143,16 @@ protected:
         e->ignore();
         form_->dispatch([this] { form_->closeRequested(); });
     }
+    void changeEvent(QEvent* e) override
+    {
+        QWidget::changeEvent(e);
+        // A window made without a minimise button that the window manager
+        // minimises all the same comes straight back: the small windows are
+        // the only way back to a hidden or disabled main window.
+        if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
+            !form_->design().minButton)
+            QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); showNormal(); });
+    }
 
 private:
     Form* form_;

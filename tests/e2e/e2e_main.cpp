@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <cstdio>
 #include <filesystem>
@@ -44,6 +45,20 @@ std::string join(const std::vector<std::string>& v)
 }
 
 QString q(const std::vector<std::string>& v) { return QString::fromStdString(join(v)); }
+
+// Counts a window's turns to the minimised state.
+class MinimiseWatch : public QObject {
+public:
+    explicit MinimiseWatch(int& count) : count_(count) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowStateChange && (static_cast<QWidget*>(o)->windowState() & Qt::WindowMinimized)) ++count_;
+        return false;
+    }
+
+private:
+    int& count_;
+};
 
 bool exists(const char* name) { return fs::exists(name); }
 
@@ -163,6 +178,17 @@ int main(int argc, char** argv)
         d.check(!g.Enabled(), "main window disabled while help is open");
         d.check(program.direction.Left() == g.Left() && program.direction.Top() == g.Top(), "help at the main window's corner");
     });
+    // The window manager offers a minimise button anyway; the window comes back.
+    int minimised = 0;
+    MinimiseWatch watch(minimised);
+    d.step("minimise the help window", [&] {
+        program.direction.window()->installEventFilter(&watch);
+        QProcess::execute("xdotool", {"windowminimize", QString::number(program.direction.window()->winId())});
+    }, [&] { return minimised > 0; }, 3000);
+    d.step("it comes back", {}, [&] {
+        QWidget* w = program.direction.window();
+        return w && w->isVisible() && !(w->windowState() & Qt::WindowMinimized);
+    }, 3000);
     d.step("Done", [&] { d.click(program.direction.Command1.widget()); }, [&] { return g.Enabled() && !program.direction.Loaded(); });
     d.step("Help, About", [&] { menu(g.help, g.topic[1]); }, [&] { return program.About.Visible(); });
     d.step("About box", [&] {
