@@ -238,39 +238,44 @@ void Control::setEnabled(bool e)
     if (widget_) widget_->setEnabled(e);
 }
 
+namespace {
+
+// A control's colour as last set (kept as a property of its widget), or the
+// palette's where none was set.
+Colour storedColour(const QWidget* w, const char* property, QPalette::ColorRole role)
+{
+    const QVariant v = w->property(property);
+    return v.isValid() ? v.value<Colour>() : fromQColor(w->palette().color(role));
+}
+
+void setColour(QWidget* w, const char* property, std::initializer_list<QPalette::ColorRole> roles, Colour c)
+{
+    w->setProperty(property, QVariant::fromValue(c));
+    for (const QPalette::ColorRole role : roles) setRole(w, role, toQColor(c));
+}
+
+}  // namespace
+
 Colour Control::BackColor() const
 {
-    if (!widget_) return 0;
-    const QVariant v = widget_->property("tolvaneBack");
-    return v.isValid() ? v.value<Colour>() : fromQColor(widget_->palette().color(widget_->backgroundRole()));
+    return widget_ ? storedColour(widget_, "tolvaneBack", widget_->backgroundRole()) : 0;
 }
 
 void Control::setBackColor(Colour c)
 {
     if (!widget_) return;
-    widget_->setProperty("tolvaneBack", QVariant::fromValue(c));
-    const QColor q = toQColor(c);
-    setRole(widget_, QPalette::Window, q);
-    setRole(widget_, QPalette::Base, q);
-    setRole(widget_, QPalette::Button, q);
+    setColour(widget_, "tolvaneBack", {QPalette::Window, QPalette::Base, QPalette::Button}, c);
     widget_->setAutoFillBackground(true);
 }
 
 Colour Control::ForeColor() const
 {
-    if (!widget_) return 0;
-    const QVariant v = widget_->property("tolvaneFore");
-    return v.isValid() ? v.value<Colour>() : fromQColor(widget_->palette().color(widget_->foregroundRole()));
+    return widget_ ? storedColour(widget_, "tolvaneFore", widget_->foregroundRole()) : 0;
 }
 
 void Control::setForeColor(Colour c)
 {
-    if (!widget_) return;
-    widget_->setProperty("tolvaneFore", QVariant::fromValue(c));
-    const QColor q = toQColor(c);
-    setRole(widget_, QPalette::WindowText, q);
-    setRole(widget_, QPalette::Text, q);
-    setRole(widget_, QPalette::ButtonText, q);
+    if (widget_) setColour(widget_, "tolvaneFore", {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, c);
 }
 
 // ---------------------------------------------------------------------------
