@@ -43,7 +43,7 @@ public:
         for (const std::string& code : kCodes)
             for (int n = 1; n <= kPerChassis; ++n)
                 mekfixture::writeDesign(path_ / garage::ownDesignName(code, n),
-                                        mekfixture::sample(code, code + std::to_string(n), seed++));
+                                        mekfixture::sample(code + std::to_string(n), seed++));
     }
     ~BenchFolder()
     {

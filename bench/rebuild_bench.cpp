@@ -33,7 +33,7 @@ const std::string& folderOf(int perChassis)
         for (int n = 0; n < perChassis; ++n) {
             char name[16];
             std::snprintf(name, sizeof name, "%.3s%02dusr.mek", code, n % 100);
-            mekfixture::writeDesign(std::filesystem::path(tmpl) / name, mekfixture::sample(code, std::string(code) + " design " + std::to_string(n), static_cast<unsigned>(n)));
+            mekfixture::writeDesign(std::filesystem::path(tmpl) / name, mekfixture::sample(std::string(code) + " design " + std::to_string(n), static_cast<unsigned>(n)));
         }
     return folders[perChassis] = tmpl;
 }

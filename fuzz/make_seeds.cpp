@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     const char* codes[] = {"tbr", "drw", "frm", "nva", "xyz"};
     unsigned seed = 0;
     for (const char* code : codes) {
-        mekfixture::Design d = mekfixture::sample(code, std::string("Pilot ") + code, seed++);
+        mekfixture::Design d = mekfixture::sample(std::string("Pilot ") + code, seed++);
         std::vector<std::uint8_t> bytes = d.bytes();
         bytes[0] = static_cast<std::uint8_t>(code[0]);   // the chassis code at the front
         bytes[1] = static_cast<std::uint8_t>(code[1]);
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
         put(bytes);
     }
 
-    mekfixture::Design cheat = mekfixture::sample("drw", "Cheater");
+    mekfixture::Design cheat = mekfixture::sample("Cheater");
     cheat.engine = 9; cheat.jumpjets = 12;
     cheat.loc[mekfixture::Head].count = 13;
     cheat.loc[mekfixture::LeftLeg].count = 255;
@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     cheat.loc[mekfixture::CentreTorso].rear = 100;
     put(cheat.bytes());
 
-    mekfixture::Design longName = mekfixture::sample("smn", std::string(60, 'N'));
+    mekfixture::Design longName = mekfixture::sample(std::string(60, 'N'));
     put(longName.bytes());
 
     put({});

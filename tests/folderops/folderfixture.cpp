@@ -55,7 +55,7 @@ DesignFolder::~DesignFolder()
 
 void DesignFolder::write(const std::string& name, const std::string& label)
 {
-    const mekfixture::Design d = mekfixture::sample(name.substr(0, 3), label);
+    const mekfixture::Design d = mekfixture::sample(label);
     const std::vector<std::uint8_t> bytes = d.bytes();
     if (labelByBytes_.count(key(bytes))) throw std::logic_error("two designs with the same bytes: " + label);
     mekfixture::writeBytes(temp_ / name, bytes);

@@ -49,7 +49,7 @@ protected:
         }
         int n = 0;
         for (const auto& name : names) {
-            mekfixture::Design d = mekfixture::sample(name.substr(0, 3), "Design " + std::to_string(n++));
+            mekfixture::Design d = mekfixture::sample("Design " + std::to_string(n++));
             d.weapons = static_cast<std::uint8_t>(n);  // bytes of its own, also past 255 designs
             d.ammo = static_cast<std::uint8_t>(n >> 8);
             mekfixture::writeDesign(folder / name, d);

@@ -51,7 +51,7 @@ protected:
     // Writes a design named `file` whose mech name is `name`.
     void design(const std::string& file, const std::string& name = {})
     {
-        mekfixture::writeDesign(folder / file, mekfixture::sample(file.substr(0, 3), name.empty() ? file : name));
+        mekfixture::writeDesign(folder / file, mekfixture::sample(name.empty() ? file : name));
     }
     void designs(const std::vector<std::string>& files)
     {

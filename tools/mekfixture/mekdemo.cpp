@@ -27,11 +27,11 @@ int main(int argc, char** argv)
         {"tbr02plr.mek", "Timber Wolf C", 15},  {"smn00plr.mek", "Summoner Q", 16},
     };
     for (const Entry& e : entries) {
-        Design d = sample(std::string(e.file, 3), e.name, e.seed);
+        Design d = sample(e.name, e.seed);
         writeDesign(dir / e.file, d);
     }
     // One design that breaks its chassis' limits, to show the cheat marks.
-    Design cheat = sample("frm", "Firemoth Cheater", 20);
+    Design cheat = sample("Firemoth Cheater", 20);
     cheat.engine = 21;
     cheat.jumpjets = 22;
     cheat.loc[Head].armour = 10;

@@ -29,9 +29,8 @@ std::vector<std::uint8_t> Design::bytes() const
     return b;
 }
 
-Design sample(const std::string& chassis, const std::string& name, unsigned seed)
+Design sample(const std::string& name, unsigned seed)
 {
-    (void)chassis;
     Design d;
     d.tons = static_cast<std::uint8_t>(25 + (seed * 5) % 75);
     d.engine = static_cast<std::uint8_t>(2 + seed % 3);  // within every chassis' engine limit

@@ -39,8 +39,9 @@ struct Design {
 inline constexpr std::size_t kNameOffset = 344;
 inline constexpr std::size_t blockStart(int l) { return 24 + 40 * static_cast<std::size_t>(l); }
 
-// A plausible design of the given chassis code and name (for demos and benchmarks).
-Design sample(const std::string& chassis, const std::string& name, unsigned seed = 0);
+// A plausible design with the given mech name, within every chassis' limits
+// (for demos and benchmarks); `seed` varies its header values.
+Design sample(const std::string& name, unsigned seed = 0);
 
 // Writes raw bytes to `file`, replacing it. Throws std::runtime_error on failure.
 void writeBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
