@@ -11,7 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // the windows end the program themselves
-    platform::setDefaultFont();
+    platform::setUpToolkit();
 
     app::Program program;
     program.start();

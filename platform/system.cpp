@@ -17,8 +17,9 @@ std::function<void()> endHandler;
 
 }  // namespace
 
-void setDefaultFont()
+void setUpToolkit()
 {
+    QApplication::setStyle(QStringLiteral("Windows"));
     QFont font = QApplication::font();
     font.setPointSizeF(8);
     QApplication::setFont(font);

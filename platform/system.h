@@ -10,9 +10,10 @@ class QMessageBox;
 
 namespace platform {
 
-// The toolkit's default font for every window: the system's face at 8 points,
-// the size the windows' fixed control sizes were made for.
-void setDefaultFont();
+// The toolkit's look for the whole program, set once before the first window:
+// the classic "Windows" style (raised buttons, sunken lists, menus in the face
+// colour) and the default font every window's fixed control sizes were made for.
+void setUpToolkit();
 
 // GetSystemMetrics with the two indexes the program asks for.
 inline constexpr int SM_CXFULLSCREEN = 16;
