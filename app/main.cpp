@@ -12,6 +12,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // the windows end the program themselves
     platform::setUpToolkit();
+    platform::endOnTerminationSignals();
 
     app::Program program;
     program.start();

@@ -557,15 +557,15 @@ void Garage::Command6_Click()
     Form_Load();
 }
 
-void Garage::closeRequested()
+void Garage::unloading()
 {
-    // A pending Move: the parked design gets its own name back first.
+    // However the program ends (File, Exit, the close box, the end of the
+    // session), a pending Move first gives the parked design its name back.
     if (movemode == 1) {
         const FolderResult restored = restoreParked(fileBytes(movetemp));
         if (!restored) showMessage(restored.message);
         movemode = 0;
     }
-    Unload();
 }
 
 }  // namespace garage

@@ -99,7 +99,7 @@ public:
 
 protected:
     void createControls() override;
-    void closeRequested() override;
+    void unloading() override;
 
 private:
     void wire();

@@ -4,10 +4,12 @@
 #include "fileops.h"
 #include "system.h"
 #include "twips.h"
+#include "windowframe.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QLabel>
 #include <QListView>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -64,6 +67,13 @@ std::vector<Form*>& loadedForms()
 {
     static std::vector<Form*> forms;
     return forms;
+}
+
+// The forms whose handlers are running, innermost last.
+std::vector<Form*>& handlerStack()
+{
+    static std::vector<Form*> stack;
+    return stack;
 }
 
 // Widgets whose mouse events the windows handle.
@@ -135,13 +145,20 @@ protected:
     void resizeEvent(QResizeEvent* e) override
     {
         QWidget::resizeEvent(e);
+        form_->syncFrame();
         if (form_->Resize) form_->dispatch(form_->Resize);
+    }
+    void moveEvent(QMoveEvent* e) override
+    {
+        QWidget::moveEvent(e);
+        form_->syncFrame();
     }
     void closeEvent(QCloseEvent* e) override
     {
-        // The form decides; a close it allows has already unloaded it.
+        // The form decides; a close it allows has already unloaded it. A
+        // disabled window takes no input, and a close request is input.
         e->ignore();
-        form_->dispatch([this] { form_->closeRequested(); });
+        if (isEnabled()) form_->dispatch([this] { form_->closeRequested(); });
     }
     void changeEvent(QEvent* e) override
     {
@@ -430,8 +447,11 @@ void TextBox::create(Form& form, const ControlDesign& d)
     t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    t->setTabChangesFocus(false);
+    // Tab moves the focus on, as in the old text box; tab characters in the
+    // text stop every eight average character widths of the box's font.
+    t->setTabChangesFocus(true);
     attach(form, t, d);
+    t->setTabStopDistance(8 * QFontMetricsF(t->font()).averageCharWidth());
 }
 
 QString TextBox::Text() const
@@ -462,7 +482,12 @@ QPixmap PictureBox::Picture() const
 
 void PictureBox::setPicture(const QPixmap& p)
 {
-    if (auto* l = qobject_cast<QLabel*>(widget_.data())) l->setPixmap(p);
+    auto* l = qobject_cast<QLabel*>(widget_.data());
+    if (!l) return;
+    l->setPixmap(p);
+    // The old picture box draws a new picture at once, so it is on screen even
+    // when a long step follows before the event loop runs again.
+    if (l->isVisible()) l->repaint();
 }
 
 void Line::create(Form& form, float x1, float y1, float x2, float y2, const ControlDesign& d)
@@ -534,7 +559,9 @@ void Menu::createTop(Form& form, const QString& caption, bool enabled)
     form_ = &form;
     menu_ = form.menuBar()->addMenu(caption);
     action_ = menu_->menuAction();
+    enabled_ = enabled;
     action_->setEnabled(enabled);
+    form.registerMenu(this);
 }
 
 void Menu::createItem(Menu& parent, const QString& caption, bool enabled)
@@ -542,17 +569,26 @@ void Menu::createItem(Menu& parent, const QString& caption, bool enabled)
     form_ = parent.form_;
     QAction* a = parent.menu_->addAction(caption);
     a->setEnabled(enabled);
+    enabled_ = enabled;
     action_ = a;
+    if (form_) form_->registerMenu(this);
     QObject::connect(a, &QAction::triggered, a, [this] {
         if (Click && form_) form_->dispatch(Click);
     });
 }
 
 QString Menu::Caption() const { return action_ ? action_->text() : QString(); }
-bool Menu::Enabled() const { return action_ && action_->isEnabled(); }
+bool Menu::Enabled() const { return action_ && enabled_; }
 void Menu::setEnabled(bool e)
 {
-    if (action_) action_->setEnabled(e);
+    if (!action_) return;
+    enabled_ = e;
+    action_->setEnabled(e);
+}
+
+void Menu::applyEnabled()
+{
+    if (action_ && action_->isEnabled() != enabled_) action_->setEnabled(enabled_);
 }
 
 // ---------------------------------------------------------------------------
@@ -607,6 +643,20 @@ void Form::Load()
     layout->addWidget(client_);
     loadedForms().push_back(this);
 
+    // An owned window stays above its owner (on X11: the transient-for hint).
+    // The owner is not its parent widget: disabling the owner leaves it be.
+    if (owner_ && owner_->window_) {
+        w->winId();
+        owner_->window_->winId();
+        w->windowHandle()->setTransientParent(owner_->window_->windowHandle());
+    }
+    // The frame the window manager will give the window, so that its first
+    // size and place are outer ones; a frameless window has none.
+    frame_ = QMargins();
+    frameSettled_ = design_.border == FormBorder::None;
+    if (design_.border != FormBorder::None)
+        if (const std::optional<QMargins> frame = requestFrameExtents(w)) frame_ = *frame;
+
     w->setWindowTitle(design_.caption);
     if (!design_.icon.isEmpty()) w->setWindowIcon(QIcon(design_.icon));
     if (design_.back) {
@@ -625,19 +675,21 @@ void Form::Load()
     }
 
     controls_.clear();
+    menus_.clear();
     createControls();
 
+    // The stored size: the client area's when the design gives it, else the
+    // outer frame's. The stored place is the outer frame's.
+    QSize client;
     if (design_.clientWidth > 0 && design_.clientHeight > 0) {
         const int menuH = menuBar_ ? menuBar_->sizeHint().height() : 0;
-        const QSize size(toPixels(design_.clientWidth), toPixels(design_.clientHeight) + menuH);
-        if (design_.border == FormBorder::FixedToolWindow)
-            w->setFixedSize(size);
-        else
-            w->resize(size);
+        client = QSize(toPixels(design_.clientWidth), toPixels(design_.clientHeight) + menuH);
+        if (design_.border == FormBorder::FixedToolWindow) w->setFixedSize(client);
     } else {
-        w->resize(std::max(1, toPixels(design_.width)), std::max(1, toPixels(design_.height)));
+        client = QSize(std::max(1, toPixels(design_.width) - frame_.left() - frame_.right()),
+                       std::max(1, toPixels(design_.height) - frame_.top() - frame_.bottom()));
     }
-    w->move(toPixels(design_.left), toPixels(design_.top));
+    w->setGeometry(QRect(QPoint(toPixels(design_.left) + frame_.left(), toPixels(design_.top) + frame_.top()), client));
 
     dispatch([this] { Form_Load(); });
 }
@@ -659,8 +711,15 @@ void Form::Hide()
 void Form::Unload()
 {
     if (!window_) return;
+    if (!unloadingNow_) {
+        unloadingNow_ = true;
+        unloading();
+        unloadingNow_ = false;
+        if (!window_) return;   // the hook unloaded the form itself
+    }
     for (Control* c : controls_) c->detach();
     controls_.clear();
+    menus_.clear();
     pendingVisible_.clear();
     for (QTimer* t : window_->findChildren<QTimer*>()) t->stop();
     QWidget* w = window_;
@@ -681,12 +740,35 @@ void Form::Unload()
 void Form::dispatch(const std::function<void()>& handler)
 {
     ++dispatching_;
+    handlerStack().push_back(this);
     handler();
+    handlerStack().pop_back();
     if (--dispatching_ == 0 && !pendingVisible_.empty()) {
         std::vector<Control*> pending;
         pending.swap(pendingVisible_);
         for (Control* c : pending) c->applyVisible();
     }
+}
+
+QWidget* Form::boxOwner()
+{
+    const auto& stack = handlerStack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if ((*it)->window_ && (*it)->window_->isVisible()) return (*it)->window_;
+    return QApplication::activeWindow();
+}
+
+void Form::unloadAll()
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    if (!handlerStack().empty() || QApplication::activeModalWidget()) {
+        // A handler is still running (a box it showed is closing): once it
+        // has returned.
+        QTimer::singleShot(10, [] { unloadAll(); });
+        return;
+    }
+    const std::vector<Form*> forms = loadedForms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) (*it)->Unload();
 }
 
 bool Form::Visible() const { return window_ && window_->isVisible(); }
@@ -703,36 +785,75 @@ bool Form::Enabled() const { return window_ && window_->isEnabled(); }
 
 void Form::setEnabled(bool e)
 {
-    if (window_) window_->setEnabled(e);
+    if (!window_) return;
+    window_->setEnabled(e);
+    // The toolkit carries a window's state over to its menus; each keeps its own.
+    for (Menu* m : menus_) m->applyEnabled();
 }
 
-float Form::Left() const { return window_ ? toTwips(window_->pos().x()) : design_.left; }
-float Form::Top() const { return window_ ? toTwips(window_->pos().y()) : design_.top; }
-float Form::Width() const { return window_ ? toTwips(window_->frameGeometry().width()) : 0.0f; }
-float Form::Height() const { return window_ ? toTwips(window_->frameGeometry().height()) : 0.0f; }
+// ---------------------------------------------------------------------------
+// Outer geometry: the client area grown by the window manager's frame.
+
+QRect Form::outer() const
+{
+    return window_->geometry().marginsAdded(frame_);
+}
+
+void Form::setOuter(const QRect& o)
+{
+    const QRect client = o.marginsRemoved(frame_);
+    window_->setGeometry(QRect(client.topLeft(), QSize(std::max(0, client.width()), std::max(0, client.height()))));
+}
+
+void Form::syncFrame()
+{
+    if (!window_ || !window_->isVisible() || !window_->windowHandle()) return;
+    const QMargins frame = window_->windowHandle()->frameMargins();
+    if (frame == frame_) {
+        frameSettled_ = true;
+        return;
+    }
+    // A frame other than the one assumed: on the first map the window keeps
+    // the outer place and size it was given; later (maximised, restored) the
+    // manager's geometry stands and only the frame is taken.
+    const QRect intended = outer();
+    frame_ = frame;
+    const bool managed = window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+    if (!frameSettled_ && !managed) setOuter(intended);
+    frameSettled_ = true;
+}
+
+float Form::Left() const { return window_ ? toTwips(outer().x()) : design_.left; }
+float Form::Top() const { return window_ ? toTwips(outer().y()) : design_.top; }
+float Form::Width() const { return window_ ? toTwips(outer().width()) : 0.0f; }
+float Form::Height() const { return window_ ? toTwips(outer().height()) : 0.0f; }
 
 void Form::setLeft(float tw)
 {
-    if (window_) window_->move(toPixels(tw), window_->pos().y());
+    if (!window_) return;
+    QRect o = outer();
+    o.moveLeft(toPixels(tw));
+    setOuter(o);
 }
 
 void Form::setTop(float tw)
 {
-    if (window_) window_->move(window_->pos().x(), toPixels(tw));
+    if (!window_) return;
+    QRect o = outer();
+    o.moveTop(toPixels(tw));
+    setOuter(o);
 }
 
 void Form::setWidth(float tw)
 {
     if (!window_) return;
-    const int extra = window_->frameGeometry().width() - window_->width();
-    window_->resize(std::max(0, toPixels(tw) - extra), window_->height());
+    window_->resize(std::max(0, toPixels(tw) - frame_.left() - frame_.right()), window_->height());
 }
 
 void Form::setHeight(float tw)
 {
     if (!window_) return;
-    const int extra = window_->frameGeometry().height() - window_->height();
-    window_->resize(window_->width(), std::max(0, toPixels(tw) - extra));
+    window_->resize(window_->width(), std::max(0, toPixels(tw) - frame_.top() - frame_.bottom()));
 }
 
 QPixmap Form::Picture() const

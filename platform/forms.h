@@ -8,12 +8,22 @@
 // (deferred while one of the form's own handlers is running) and keeps the form
 // object, its variables and the handlers wired to its controls.
 //
-// Geometry is in twips (twips.h). Colours are 0x00BBGGRR. Events are
-// std::function members of the handles, wired once by the window.
+// Geometry is in twips (twips.h). A form's left, top, width and height are
+// those of its outer frame (the window manager's border and title bar
+// included); a control's are in its form's client area. Colours are
+// 0x00BBGGRR. Events are std::function members of the handles, wired once by
+// the window.
+//
+// As in the old toolkit, a control's and a menu's enabled state is its own:
+// disabling a form and enabling it again leaves each as it was. A form given an
+// owner stays above it on the screen, and so do the message boxes shown from
+// a form's handlers; a disabled form refuses the window system's close requests.
 #pragma once
 
+#include <QMargins>
 #include <QPixmap>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -228,9 +238,13 @@ public:
     std::function<void()> Click;
 
 private:
+    friend class Form;
+    void applyEnabled();   // puts the menu's own state back on its action
+
     Form* form_ = nullptr;
     QPointer<QAction> action_;
     QPointer<QMenu> menu_;
+    bool enabled_ = true;
 };
 
 class Form {
@@ -239,6 +253,11 @@ public:
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
+
+    // The form this one belongs to: it stays above its owner on the screen.
+    // Set before the form first loads.
+    void setOwner(Form* owner) { owner_ = owner; }
+    Form* owner() const { return owner_; }
 
     bool Loaded() const { return window_ != nullptr; }
     void Load();        // creates the window and controls, then runs Form_Load
@@ -278,6 +297,16 @@ public:
     // Tab order among the form's controls, first to last.
     static void setTabOrder(std::initializer_list<const Control*> order);
 
+    // The window a message box shown now belongs to: that of the form whose
+    // handler is running, or else the active window (null when none).
+    static QWidget* boxOwner();
+
+    // Unloads every loaded form, the newest first, once no handler is running
+    // and no modal box is open (an open box is answered with its escape
+    // button first): the program then ends as when its last window unloads.
+    // For requests to end from outside the windows.
+    static void unloadAll();
+
     // Raised whenever the window's size changes (also by the program itself).
     std::function<void()> Resize;
 
@@ -285,21 +314,37 @@ protected:
     virtual void createControls() = 0;   // creates every control from the design
     virtual void Form_Load() {}
     // A close request from the window system. The default unloads the form.
+    // A disabled form never gets one: the request is refused.
     virtual void closeRequested() { Unload(); }
+    // Runs at the start of every unload, while the controls still exist.
+    virtual void unloading() {}
 
 private:
     friend class Control;
+    friend class Menu;
     friend class FormWindow;
     void registerControl(Control* control) { controls_.push_back(control); }
+    void registerMenu(Menu* menu) { menus_.push_back(menu); }
     void deferVisible(Control* control) { pendingVisible_.push_back(control); }
 
+    // The outer frame on the screen in pixels, and setting it.
+    QRect outer() const;
+    void setOuter(const QRect& outer);
+    // Takes the frame the window manager gives a mapped window.
+    void syncFrame();
+
     FormDesign design_;
+    Form* owner_ = nullptr;
+    QMargins frame_;            // the window manager's frame; none until known
+    bool frameSettled_ = false; // the frame of the mapped window has been taken
     QPointer<QWidget> window_;
     QPointer<QWidget> client_;
     QPointer<QMenuBar> menuBar_;
     std::vector<Control*> controls_;
+    std::vector<Menu*> menus_;
     std::vector<Control*> pendingVisible_;
     int dispatching_ = 0;
+    bool unloadingNow_ = false;
 };
 
 // File names as list text and back, byte for byte (one character per byte), so

@@ -1,11 +1,19 @@
 // Screen metrics, mouse pointer, message box and program end; see system.h.
 #include "system.h"
 
+#include "forms.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPointer>
 #include <QScreen>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -56,9 +64,9 @@ MousePointer mousePointer()
     return currentPointer;
 }
 
-QMessageBox* buildMessageBox(const MessageBoxRequest& request)
+QMessageBox* buildMessageBox(const MessageBoxRequest& request, QWidget* owner)
 {
-    auto* box = new QMessageBox;
+    auto* box = new QMessageBox(owner);
     box->setWindowTitle(request.title);
     box->setText(request.prompt);
     switch (request.buttons & 0x70) {
@@ -84,9 +92,13 @@ int MsgBox(const QString& prompt, int buttons, const QString& title)
 {
     const MessageBoxRequest request{prompt, buttons, title};
     if (boxHandler) return boxHandler(request);
-    std::unique_ptr<QMessageBox> box(buildMessageBox(request));
+    // The box belongs to the window whose handler shows it; should that window
+    // go while the box is open, the box goes with it and counts as answered No.
+    QPointer<QMessageBox> box(buildMessageBox(request, Form::boxOwner()));
     box->exec();
+    if (!box) return (buttons & 0x7) == vbYesNo ? vbNo : vbOK;
     const auto pressed = box->standardButton(box->clickedButton());
+    delete box.data();
     switch (pressed) {
     case QMessageBox::Yes: return vbYes;
     case QMessageBox::No: return vbNo;
@@ -97,6 +109,34 @@ int MsgBox(const QString& prompt, int buttons, const QString& title)
 void setMessageBoxHandler(MessageBoxHandler handler)
 {
     boxHandler = std::move(handler);
+}
+
+namespace {
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
+}
+}  // namespace
+
+void endOnTerminationSignals()
+{
+    if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    // The handler only writes a byte; the event loop does the rest.
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        char buffer[16];
+        while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
+        }
+        Form::unloadAll();
+    });
+    struct sigaction action {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int sig : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(sig, &action, nullptr);
 }
 
 void endProgram()

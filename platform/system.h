@@ -7,6 +7,7 @@
 #include <functional>
 
 class QMessageBox;
+class QWidget;
 
 namespace platform {
 
@@ -51,8 +52,14 @@ using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
 // a handler is set, the handler answers instead and no box appears.
 int MsgBox(const QString& prompt, int buttons, const QString& title);
 void setMessageBoxHandler(MessageBoxHandler handler);
-// The box MsgBox would show for a request (caller owns it); for tests and MsgBox.
-QMessageBox* buildMessageBox(const MessageBoxRequest& request);
+// The box MsgBox would show for a request, belonging to `owner` (a window it
+// stays above; null for none); the caller owns it. For tests and MsgBox.
+QMessageBox* buildMessageBox(const MessageBoxRequest& request, QWidget* owner = nullptr);
+
+// The system's requests to end the program (SIGTERM at the end of a session,
+// SIGHUP, SIGINT) end it as closing its windows does: every loaded window is
+// unloaded, each with what its unloading does, and then the program ends.
+void endOnTerminationSignals();
 
 // Ends the program: leaves the event loop. Tests set a handler instead.
 void endProgram();
