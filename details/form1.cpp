@@ -86,12 +86,7 @@ const std::array<ValueControls, 6> kValueControls{{
     {&Form1::Label6, "Ammo", &Form1::ammolabel, 5520},
 }};
 
-// Labels and the button use the toolkit's default face at 8 points, the size
-// their boxes were laid out for ("Right Torso" and "Heat Sinks" fill theirs).
-constexpr float kDefaultFontSize = 8.0f;
-
-const ControlDesign kCommand1{.caption = QStringLiteral("Back"), .left = 3000, .top = 6120, .width = 975, .height = 375,
-                              .fontSize = kDefaultFontSize};
+const ControlDesign kCommand1{.caption = QStringLiteral("Back"), .left = 3000, .top = 6120, .width = 975, .height = 375};
 
 // The looks of the kinds of control; the face colour is the system's.
 ControlDesign listDesign(const Rect& r)
@@ -102,39 +97,39 @@ ControlDesign listDesign(const Rect& r)
 ControlDesign headingDesign(const char* caption, Place p)
 {
     return {.caption = QString::fromLatin1(caption), .left = p.left, .top = p.top, .width = 975, .height = 255,
-            .back = platform::controlFaceColour(), .fore = kBlack, .border = Border::Single, .align = Align::Centre, .fontSize = kDefaultFontSize};
+            .back = platform::controlFaceColour(), .fore = kBlack, .border = Border::Single, .align = Align::Centre};
 }
 ControlDesign limitDesign(Place p)
 {
     return {.caption = kLabel7, .left = p.left, .top = p.top, .width = 615, .height = 255,
-            .back = platform::controlFaceColour(), .fore = kBlack, .border = Border::Single, .align = Align::Centre, .fontSize = kDefaultFontSize};
+            .back = platform::controlFaceColour(), .fore = kBlack, .border = Border::Single, .align = Align::Centre};
 }
 ControlDesign armourDesign(Place p)
 {
     return {.caption = kLabel7, .left = p.left, .top = p.top, .width = 615, .height = 255,
-            .back = kLightGrey, .fore = kBlue, .border = Border::Single, .align = Align::Centre, .fontSize = kDefaultFontSize};
+            .back = kLightGrey, .fore = kBlue, .border = Border::Single, .align = Align::Centre};
 }
 ControlDesign valueCaptionDesign(const char* caption, float top)
 {
     return {.caption = QString::fromLatin1(caption), .left = 2640, .top = top, .width = 975, .height = 255,
-            .back = platform::controlFaceColour(), .border = Border::Single, .align = Align::Left, .fontSize = kDefaultFontSize};
+            .back = platform::controlFaceColour(), .border = Border::Single, .align = Align::Left};
 }
 ControlDesign valueBoxDesign(float top)
 {
     return {.left = 3600, .top = top, .width = 735, .height = 255,
-            .back = kLightGrey, .fore = kBlue, .border = Border::Single, .align = Align::Centre, .fontSize = kDefaultFontSize};
+            .back = kLightGrey, .fore = kBlue, .border = Border::Single, .align = Align::Centre};
 }
 
-QString text(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+QString text(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));}
 
-void mark(platform::Control& control) { control.setBackColor(kLightRed); }
+void mark(platform::Control& control) { control.setBackColor(kLightRed);}
 
 }  // namespace
 
 Form1::Form1() : Form(kForm1Design)
 {
-    Command1.Click = [this] { Command1_Click(); };
-    Command1.MouseDown = [this](int b, int s, float x, float y) { Command1_MouseDown(b, s, x, y); };
+    Command1.Click = [this] { Command1_Click();};
+    Command1.MouseDown = [this](int b, int s, float x, float y) { Command1_MouseDown(b, s, x, y);};
 }
 
 void Form1::createControls()
@@ -144,11 +139,11 @@ void Form1::createControls()
         (this->*c.heading).create(*this, headingDesign(c.caption, c.headingAt));
         (this->*c.limit).create(*this, limitDesign(c.limitAt));
         (this->*c.armour).create(*this, armourDesign(c.armourAt));
-    }
+   }
     for (const ValueControls& v : kValueControls) {
         (this->*v.caption).create(*this, valueCaptionDesign(v.text, v.top));
         (this->*v.box).create(*this, valueBoxDesign(v.top));
-    }
+   }
     Command1.create(*this, kCommand1);
     Headlist.AddItem(QStringLiteral("Headlist"));
     setTabOrder({&Headlist, &Ctorsolist, &Rtorsolist, &Ltorsolist, &Lleglist, &Rleglist, &Larmlist, &Rarmlist, &Command1});
@@ -159,7 +154,7 @@ void Form1::Form_Load()
     if (Garage) {
         setTop(Garage->Top());
         setLeft(Garage->Left());
-    }
+   }
     File1_Click();
 }
 
@@ -179,7 +174,7 @@ void Form1::File1_Click()
                          platform::vbOKOnly + platform::vbExclamation, QStringLiteral("Details"));
         Unload();
         return;
-    }
+   }
     const Buffer& mekdata = record.mekdata;
 
     tonlabel.setCaption(text(byteText(mekdata[kTonsAt])));
@@ -222,7 +217,7 @@ void Form1::File1_Click()
     rtrear = rearArmour(mekdata, Location::RightTorso);
     ctfront = frontArmour(mekdata, Location::CentreTorso);
     ctrear = rearArmour(mekdata, Location::CentreTorso);
-    const auto armourMarked = [&marks](Location l) { return marks.armour[static_cast<std::size_t>(l)]; };
+    const auto armourMarked = [&marks](Location l) { return marks.armour[static_cast<std::size_t>(l)];};
     if (armourMarked(Location::Head)) mark(lhb);
     if (armourMarked(Location::LeftTorso)) mark(lltb);
     if (armourMarked(Location::RightTorso)) mark(lrtb);
@@ -246,7 +241,7 @@ void Form1::getengine()
 void Form1::getarmor()
 {
     const ChassisLimits* limits = findChassis(chassis);
-    const auto limitText = [limits](Location l) { return limits ? text(byteText(armourLimit(*limits, l))) : QString(); };
+    const auto limitText = [limits](Location l) { return limits ? text(byteText(armourLimit(*limits, l))) : QString();};
     // A code outside the table has no limits: the boxes stay empty and the
     // caption names the code itself in place of a chassis name.
     lha.setCaption(limitText(Location::Head));
@@ -281,14 +276,14 @@ void Form1::readLocationInto(platform::ListBox& list, Location location)
     itemname.clear();
 }
 
-void Form1::gethead() { readLocationInto(Headlist, Location::Head); }
-void Form1::getrtorso() { readLocationInto(Rtorsolist, Location::RightTorso); }
-void Form1::getltorso() { readLocationInto(Ltorsolist, Location::LeftTorso); }
-void Form1::getctorso() { readLocationInto(Ctorsolist, Location::CentreTorso); }
-void Form1::getlarm() { readLocationInto(Larmlist, Location::LeftArm); }
-void Form1::getrarm() { readLocationInto(Rarmlist, Location::RightArm); }
-void Form1::getlleg() { readLocationInto(Lleglist, Location::LeftLeg); }
-void Form1::getrleg() { readLocationInto(Rleglist, Location::RightLeg); }
+void Form1::gethead() { readLocationInto(Headlist, Location::Head);}
+void Form1::getrtorso() { readLocationInto(Rtorsolist, Location::RightTorso);}
+void Form1::getltorso() { readLocationInto(Ltorsolist, Location::LeftTorso);}
+void Form1::getctorso() { readLocationInto(Ctorsolist, Location::CentreTorso);}
+void Form1::getlarm() { readLocationInto(Larmlist, Location::LeftArm);}
+void Form1::getrarm() { readLocationInto(Rarmlist, Location::RightArm);}
+void Form1::getlleg() { readLocationInto(Lleglist, Location::LeftLeg);}
+void Form1::getrleg() { readLocationInto(Rleglist, Location::RightLeg);}
 
 void Form1::getitem()
 {

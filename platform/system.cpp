@@ -29,7 +29,8 @@ void setUpToolkit()
 {
     QApplication::setStyle(QStringLiteral("Windows"));
     QFont font = QApplication::font();
-    font.setPointSizeF(8);
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setPointSizeF(7.5);
     QApplication::setFont(font);
 }
 

@@ -13,7 +13,9 @@ namespace platform {
 
 // The toolkit's look for the whole program, set once before the first window:
 // the classic "Windows" style (raised buttons, sunken lists, menus in the face
-// colour) and the default font every window's fixed control sizes were made for.
+// colour) and the default font, Liberation Sans at 7.5 points (10 pixels): the
+// old system face's metrics, which every window's fixed control sizes were
+// made for ("255/255" fits an armour box, "Right Torso" its heading).
 void setUpToolkit();
 
 // GetSystemMetrics with the two indexes the program asks for.

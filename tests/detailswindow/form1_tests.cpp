@@ -10,7 +10,10 @@
 #include "tempfolder.h"
 
 #include <QApplication>
+#include <QAbstractScrollArea>
+#include <QFontInfo>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -223,13 +226,12 @@ const ControlCase kControls[] = {
     {CONTROL(Command1), 3000, 6120, 975, 375, "Back", Kind::Button},
 };
 
-// Labels and the button: the toolkit's default face, at 8 points so that the
-// longest captions fit their boxes.
+// Labels and the button: the toolkit's default face.
 void expectDefaultFace(const platform::Control& control)
 {
     const QFont font = control.widget()->font();
-    EXPECT_EQ(font.family(), QApplication::font().family());
-    EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.0);
+    EXPECT_EQ(font.families(), QApplication::font().families());
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), QApplication::font().pointSizeF());
     EXPECT_FALSE(font.bold());
 }
 
@@ -358,6 +360,43 @@ TEST(StoredForm1, CaptionsFitTheirBoxes)
     }
     form.Unload();
     platform::setEndProgramHandler({});
+}
+
+// The widest values a design can produce fit their boxes, and full lists show
+// every row without scrolling: the named face is installed (Arial is drawn
+// with the metric-compatible Liberation Sans) and rows are as high as the font.
+TEST_F(DetailsWindowTest, TheWidestValuesAndFullListsFit)
+{
+    Design d;
+    d.tons = d.engine = d.jumpjets = d.heatsinks2 = d.weapons = d.ammo = 255;
+    for (mf::Location& l : d.loc) l = {255, 255, std::vector<std::uint16_t>(12, 5900), {}};
+    for (const mf::Loc l : {mf::Head, mf::LeftLeg, mf::RightLeg}) d.loc[l].slots.resize(6);
+    // The longest item name in every row of the left arm.
+    d.loc[mf::LeftArm].slots = std::vector<std::uint16_t>(12, 2708);
+    d.name = "Widest";
+    writeAndOpen("drw00usr.mek", d);
+    ASSERT_TRUE(form.Visible());
+    ASSERT_EQ(form.lltb.Caption(), QStringLiteral("255/255"));
+    ASSERT_EQ(form.Larmlist.List(11), QStringLiteral("12 - Pulse Laser-Small #8"));
+
+    EXPECT_EQ(QFontInfo(form.Headlist.widget()->font()).family(), QStringLiteral("Liberation Sans"))
+        << "the Arial-compatible face is not installed (package fonts-liberation)";
+    for (const platform::Label* label :
+         {&form.lhb, &form.lltb, &form.lrtb, &form.lctb, &form.llab, &form.lrab, &form.lllb, &form.lrlb, &form.tonlabel,
+          &form.englabel, &form.jjlabel, &form.hslabel, &form.weplabel, &form.ammolabel, &form.llta, &form.lcta}) {
+        const auto* w = static_cast<const QLabel*>(label->widget());
+        SCOPED_TRACE(label->Caption().toStdString());
+        EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(label->Caption()), w->contentsRect().width());
+    }
+    for (const platform::ListBox* list : {&form.Headlist, &form.Rtorsolist, &form.Ctorsolist, &form.Ltorsolist,
+                                          &form.Rarmlist, &form.Larmlist, &form.Rleglist, &form.Lleglist}) {
+        const auto* view = static_cast<const QAbstractScrollArea*>(list->widget());
+        SCOPED_TRACE(list->List(0).toStdString());
+        EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+        EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+        for (int row = 0; row < list->ListCount(); ++row)
+            EXPECT_TRUE(list->viewport()->rect().contains(list->rowRect(row))) << "row " << row;
+    }
 }
 
 // ---------------------------------------------------------------------------
