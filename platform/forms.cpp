@@ -617,15 +617,20 @@ QMenuBar* Form::menuBar()
 void Form::Load()
 {
     if (window_) return;
-    Qt::WindowFlags flags = Qt::Window;
+    // An owned window is of a kind the window system keeps above its owner:
+    // a tool window, or else a dialog window (without a dialog's modality).
+    const Qt::WindowFlags kind = !owner_ ? Qt::Window
+                                 : design_.border == FormBorder::FixedToolWindow ? Qt::Tool
+                                                                                 : Qt::Dialog;
+    Qt::WindowFlags flags = kind;
     switch (design_.border) {
     case FormBorder::None: flags = Qt::SplashScreen | Qt::FramelessWindowHint; break;
     case FormBorder::FixedToolWindow:
     case FormBorder::Sizable:
         if (!design_.controlBox)
-            flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+            flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         else {
-            flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            flags = kind | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
             if (design_.minButton) flags |= Qt::WindowMinimizeButtonHint;
             if (design_.maxButton) flags |= Qt::WindowMaximizeButtonHint;
         }

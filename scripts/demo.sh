@@ -5,7 +5,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/common.sh"
-need_packages build-essential cmake qt6-base-dev libgl1-mesa-dev
+need_packages build-essential cmake qt6-base-dev libgl1-mesa-dev libxcb1-dev fonts-liberation
 
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_TESTS=OFF -DTOLVANE_BENCH=OFF >/dev/null
 cmake --build "$top/build" -j"$(nproc)" --target tolvane mekdemo

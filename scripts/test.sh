@@ -5,8 +5,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/common.sh"
-need_packages build-essential cmake qt6-base-dev libgl1-mesa-dev libgtest-dev libbenchmark-dev \
-    clang libclang-rt-14-dev xvfb xauth openbox xdotool imagemagick
+need_packages build-essential cmake qt6-base-dev libgl1-mesa-dev libxcb1-dev fonts-liberation libgtest-dev libbenchmark-dev \
+    clang libclang-rt-14-dev xvfb xauth x11-utils openbox xdotool imagemagick
 
 build="$top/build-test"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON >/dev/null

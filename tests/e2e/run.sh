@@ -18,22 +18,9 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "e2e FAILED: $*" >&2; exit 1; }
 
-for tool in Xvfb openbox xdotool import; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (packages xvfb, openbox, xdotool, imagemagick)"
-done
-
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-exec 3<> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-HOME="$work" openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
-sleep 0.5
+command -v import >/dev/null || fail "import is missing (package imagemagick)"
+. "$(dirname "$0")/../support/xsession.sh"
+start_xsession 1280x900 "$work" || fail "no desktop"
 
 # ---- the player: the program with a scripted user ----
 mek="$work/mek"
