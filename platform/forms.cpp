@@ -609,6 +609,9 @@ QMenuBar* Form::menuBar()
     if (!menuBar_) {
         menuBar_ = new QMenuBar(window_);
         menuBar_->setNativeMenuBar(false);
+        // The whole bar in the face colour, whatever the window's own colour.
+        setRole(menuBar_, QPalette::Window, QApplication::palette().color(QPalette::Button));
+        menuBar_->setAutoFillBackground(true);
         window_->layout()->setMenuBar(menuBar_);
     }
     return menuBar_;

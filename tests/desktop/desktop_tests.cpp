@@ -22,6 +22,9 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include <csignal>
+#include <functional>
+
 namespace {
 
 using testsupport::GarageTest;
@@ -185,6 +188,42 @@ TEST_F(DesktopTest, HelpInMoveModeGivesTheMenusBackDisabledAndAClosePutsTheDesig
     EXPECT_EQ(folder.files(), (std::vector<std::string>{"frm00usr.mek", "frm01usr.mek", "frm02usr.mek"}));
     EXPECT_EQ(folderContents(), before);
 }
+
+// Every way the program ends with a Move pending gives the parked design its
+// name back: File, Exit (out of reach in move mode, but called all the same)
+// and the end of the session (SIGTERM).
+struct EndCase {
+    const char* name;
+    std::function<void(garage::Garage&)> end;
+};
+
+class EndWithMovePending : public DesktopTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndWithMovePending, PutsTheParkedDesignBack)
+{
+    designs({"frm00usr.mek", "frm01usr.mek"});
+    const std::multiset<std::string> before = folderContents();
+    showMain();
+    xdesk::click(g().list2[0].viewport(), g().list2[0].rowRect(0).center());
+    ASSERT_TRUE(xdesk::waitFor([&] { return app::selectedfile == "frm00usr.mek"; }));
+    g().Command2_Click();
+    ASSERT_EQ(folder.files(), (std::vector<std::string>{"frm00usr.xxx", "frm01usr.mek"}));
+    GetParam().end(g());
+    ASSERT_TRUE(xdesk::waitFor([&] { return !g().Loaded(); }));
+    EXPECT_GE(ended, 1);
+    EXPECT_EQ(folder.files(), (std::vector<std::string>{"frm00usr.mek", "frm01usr.mek"}));
+    EXPECT_EQ(folderContents(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, EndWithMovePending,
+    ::testing::Values(EndCase{"Exit", [](garage::Garage& g) { g.exit_Click(); }},
+                      EndCase{"Sigterm",
+                              [](garage::Garage&) {
+                                  platform::endOnTerminationSignals();
+                                  ::raise(SIGTERM);
+                              }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Frames: the main window's sizes and places are outer ones
