@@ -224,21 +224,12 @@ void Garage::Getname()
 {
     mechname.clear();
     openname = mekfile;
-    // Read-only: a design the player may not change still shows its name.
-    hmek = platform::OpenFile(fileBytes(openname), mekof, platform::OF_READ);
-    // A design is at most 1,000 bytes, so one read of that many takes all of
-    // it; only a file that fills the buffer is asked for its size, and of a
-    // longer one the last 1,000 bytes are read, since the name stands at the end.
-    bytesread = platform::_lread(hmek, mekbuf.data(), kNameBufferSize);
-    meksize = bytesread;
-    if (bytesread == kNameBufferSize) {
-        meksize = platform::GetFileSize(hmek, nullptr);
-        if ((meksize < 0 || meksize > kNameBufferSize) && platform::_llseek(hmek, -kNameBufferSize, 2) >= 0)
-            bytesread = platform::_lread(hmek, mekbuf.data(), kNameBufferSize);
-    }
+    const NameRead read = readNameBytes(fileBytes(openname), mekof, mekbuf);
+    hmek = read.hmek;
+    meksize = read.meksize;
+    bytesread = read.bytesread;
     const std::string name = scanMechName(mekbuf.data(), bytesread);
     mechname = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-    platform::CloseHandle(hmek);
 }
 
 // ---------------------------------------------------------------------------
