@@ -1,7 +1,7 @@
 // About: the box's design, placing and way back.
 #include "about.h"
 
-#include "resources.h"
+#include "resources/resources.h"
 
 #include <QPixmap>
 

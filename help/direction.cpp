@@ -1,7 +1,7 @@
 // direction: the help window's design, placing and way back.
 #include "direction.h"
 
-#include "resources.h"
+#include "resources/resources.h"
 
 namespace help {
 
