@@ -18,10 +18,10 @@ using platform::ControlDesign;
 
 namespace {
 
-constexpr platform::Colour kGrey = 0x00808080;
-constexpr platform::Colour kLightGrey = 0x00C0C0C0;
-constexpr platform::Colour kBlue = 0x00FF0000;
-constexpr platform::Colour kBlack = 0x00000000;
+using platform::kBlack;
+using platform::kBlue;
+using platform::kGrey;
+using platform::kLightGrey;
 
 const QString kOwnPattern = QStringLiteral("?????usr.mek");
 const QString kOpponentsPattern = QStringLiteral("?????plr.mek");
@@ -32,7 +32,7 @@ const QString kAdd = QStringLiteral("Add to my Mechs");
 
 // The window as stored. Places and sizes hold only until the first layout.
 const platform::FormDesign kGarageDesign{
-    .caption = QStringLiteral("Ordvale Tolvane Version  0.02.0000 Beta"),
+    .caption = QStringLiteral("Ordvale Tolvane Version  ") + QLatin1String(resources::kVersion),
     .left = 0, .top = 0, .width = 9600, .height = 7200,
     .back = kGrey,
     .border = platform::FormBorder::Sizable,

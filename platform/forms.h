@@ -8,7 +8,7 @@
 // (deferred while one of the form's own handlers is running) and keeps the form
 // object, its variables and the handlers wired to its controls.
 //
-// Geometry is in twips (twips.h). Colours are 0x00BBGGRR. Events are
+// Geometry is in twips (twips.h). Colours are 0x00BBGGRR (colours.h). Events are
 // std::function members of the handles, wired once by the window.
 #pragma once
 
@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include "platform/colours.h"
 #include "platform/fileops.h"
 #include <cstdint>
 #include <functional>
@@ -31,8 +32,6 @@
 namespace platform {
 
 class Form;
-
-using Colour = std::uint32_t;  // 0x00BBGGRR
 
 enum class Border { None, Single };
 enum class Align { Left, Centre, Right };
