@@ -1,7 +1,7 @@
 // About: the box's design, placing and way back.
 #include "about.h"
 
-#include "resources.h"
+#include "resources/resources.h"
 
 #include <QPixmap>
 
@@ -13,7 +13,7 @@ namespace {
 
 // The stored place (left 1410, top 2955) is replaced by the main window's at load.
 const platform::FormDesign kAboutDesign{
-    .caption = QStringLiteral("About Tolvane Version 0.02.0000 Beta"),
+    .caption = QStringLiteral("About Tolvane Version ") + QLatin1String(resources::kVersion),
     .left = 1410, .top = 2955,
     .clientWidth = 6270, .clientHeight = 5145,
     .border = platform::FormBorder::Sizable,
@@ -23,7 +23,7 @@ const platform::FormDesign kAboutDesign{
 // Top to bottom. The one-line labels take the size of their text.
 const ControlDesign kPicture1{.left = 120, .top = 1080, .width = 1230, .height = 780};
 const ControlDesign kLabel8{.caption = QStringLiteral("April 1997"), .left = 1560, .top = 1080, .autoSize = true};
-const ControlDesign kLabel1{.caption = QStringLiteral("Ordvale, Tolvane Version 0.02.0000 Beta"), .left = 1560, .top = 1320, .autoSize = true};
+const ControlDesign kLabel1{.caption = QStringLiteral("Ordvale, Tolvane Version ") + QLatin1String(resources::kVersion), .left = 1560, .top = 1320, .autoSize = true};
 const ControlDesign kLabel2{.caption = QStringLiteral("For Windows95"), .left = 1560, .top = 1560, .autoSize = true};
 const ControlDesign kLabel6{.caption = QStringLiteral("Programming: the Ordvale group"), .left = 1560, .top = 1800, .autoSize = true};
 const ControlDesign kLabel7{.caption = QStringLiteral("Artwork: the Ordvale art team"), .left = 1560, .top = 2040, .autoSize = true};

@@ -20,11 +20,11 @@ using platform::ControlDesign;
 
 namespace {
 
-constexpr Colour kDarkGrey = 0x00808080;
-constexpr Colour kLightGrey = 0x00C0C0C0;   // a list or box without a mark
-constexpr Colour kLightRed = 0x008080FF;    // the cheat mark
-constexpr Colour kBlue = 0x00FF0000;
-constexpr Colour kBlack = 0x00000000;
+using platform::kBlack;
+using platform::kBlue;
+using platform::kGrey;
+using platform::kLightGrey;
+using platform::kLightRed;
 
 const QString kLabel7 = QStringLiteral("Label7");
 
@@ -32,7 +32,7 @@ const QString kLabel7 = QStringLiteral("Label7");
 const platform::FormDesign kForm1Design{
     .caption = QStringLiteral("Form1"),
     .clientWidth = 6990, .clientHeight = 6675,
-    .back = kDarkGrey,
+    .back = kGrey,
     .border = platform::FormBorder::FixedToolWindow,
     .controlBox = false, .minButton = false, .maxButton = false,
 };

@@ -1,5 +1,5 @@
 // Writes the fuzzer's seed corpus: a few plausible designs and the sizes and
-// counts that sit on the readers' edges. Usage: make_seeds <folder>
+// counts that sit on the readers' edges, and files longer than a design. Usage: make_seeds <folder>
 #include "mekfixture.h"
 
 #include <cstdio>
@@ -46,5 +46,14 @@ int main(int argc, char** argv)
     put(std::vector<std::uint8_t>(24, 7));
     put(std::vector<std::uint8_t>(1001, 'x'));
     put(std::vector<std::uint8_t>(1002, 255));
+
+    // Longer than the main window's buffer: its reader takes the last bytes.
+    std::vector<std::uint8_t> far(300, 1);
+    const std::vector<std::uint8_t> design = mekfixture::sample("Far At The End").bytes();
+    far.insert(far.end(), design.begin(), design.end());
+    put(far);
+    std::vector<std::uint8_t> huge(3000, 'y');
+    huge[1990] = 0;
+    put(huge);
     return 0;
 }

@@ -1,14 +1,14 @@
 // direction: the help window's design, placing and way back.
 #include "direction.h"
 
-#include "resources.h"
+#include "resources/resources.h"
 
 namespace help {
 
 namespace {
 
-constexpr platform::Colour kLightGrey = 0x00C0C0C0;
-constexpr platform::Colour kBlack = 0x00000000;
+using platform::kBlack;
+using platform::kLightGrey;
 
 // The stored place (left 540, top 5565) is replaced by the main window's at load.
 const platform::FormDesign kDirectionDesign{

@@ -18,10 +18,10 @@ using platform::ControlDesign;
 
 namespace {
 
-constexpr platform::Colour kGrey = 0x00808080;
-constexpr platform::Colour kLightGrey = 0x00C0C0C0;
-constexpr platform::Colour kBlue = 0x00FF0000;
-constexpr platform::Colour kBlack = 0x00000000;
+using platform::kBlack;
+using platform::kBlue;
+using platform::kGrey;
+using platform::kLightGrey;
 
 const QString kOwnPattern = QStringLiteral("?????usr.mek");
 const QString kOpponentsPattern = QStringLiteral("?????plr.mek");
@@ -32,7 +32,7 @@ const QString kAdd = QStringLiteral("Add to my Mechs");
 
 // The window as stored. Places and sizes hold only until the first layout.
 const platform::FormDesign kGarageDesign{
-    .caption = QStringLiteral("Ordvale Tolvane Version  0.02.0000 Beta"),
+    .caption = QStringLiteral("Ordvale Tolvane Version  ") + QLatin1String(resources::kVersion),
     .left = 0, .top = 0, .width = 9600, .height = 7200,
     .back = kGrey,
     .border = platform::FormBorder::Sizable,
@@ -224,21 +224,12 @@ void Garage::Getname()
 {
     mechname.clear();
     openname = mekfile;
-    // Read-only: a design the player may not change still shows its name.
-    hmek = platform::OpenFile(fileBytes(openname), mekof, platform::OF_READ);
-    // A design is at most 1,000 bytes, so one read of that many takes all of
-    // it; only a file that fills the buffer is asked for its size, and of a
-    // longer one the last 1,000 bytes are read, since the name stands at the end.
-    bytesread = platform::_lread(hmek, mekbuf.data(), kNameBufferSize);
-    meksize = bytesread;
-    if (bytesread == kNameBufferSize) {
-        meksize = platform::GetFileSize(hmek, nullptr);
-        if ((meksize < 0 || meksize > kNameBufferSize) && platform::_llseek(hmek, -kNameBufferSize, 2) >= 0)
-            bytesread = platform::_lread(hmek, mekbuf.data(), kNameBufferSize);
-    }
+    const NameRead read = readNameBytes(fileBytes(openname), mekof, mekbuf);
+    hmek = read.hmek;
+    meksize = read.meksize;
+    bytesread = read.bytesread;
     const std::string name = scanMechName(mekbuf.data(), bytesread);
     mechname = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-    platform::CloseHandle(hmek);
 }
 
 // ---------------------------------------------------------------------------

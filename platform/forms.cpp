@@ -498,7 +498,7 @@ void Line::create(Form& form, float x1, float y1, float x2, float y2, const Cont
     placed.top = std::min(y1, y2);
     placed.width = std::max(std::abs(x2 - x1), kTwipsPerPixel);
     placed.height = std::max(std::abs(y2 - y1), kTwipsPerPixel);
-    placed.back = d.fore.value_or(0x000000);
+    placed.back = d.fore.value_or(kBlack);
     attach(form, w, placed);
 }
 

@@ -11,7 +11,7 @@
 // Geometry is in twips (twips.h). A form's left, top, width and height are
 // those of its outer frame (the window manager's border and title bar
 // included); a control's are in its form's client area. Colours are
-// 0x00BBGGRR. Events are std::function members of the handles, wired once by
+// 0x00BBGGRR (colours.h). Events are std::function members of the handles, wired once by
 // the window.
 //
 // As in the old toolkit, a control's and a menu's enabled state is its own:
@@ -27,6 +27,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include "platform/colours.h"
 #include "platform/fileops.h"
 #include <cstdint>
 #include <functional>
@@ -41,8 +42,6 @@
 namespace platform {
 
 class Form;
-
-using Colour = std::uint32_t;  // 0x00BBGGRR
 
 enum class Border { None, Single };
 enum class Align { Left, Centre, Right };

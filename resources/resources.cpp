@@ -1,5 +1,5 @@
 // Loaders of the embedded pictures and help text.
-#include "resources.h"
+#include "resources/resources.h"
 
 #include <QFile>
 #include <QPixmap>

@@ -1,9 +1,13 @@
 // The program's embedded pictures and help text: where they live in the
 // resource system and small loaders for the windows (splash, About, help, the
-// main window's icon and pointer). The files themselves are drawn by
+// main window's icon and pointer); with them the frame count and the version
+// text (framecount.h, version.h). The files themselves are drawn by
 // tools/artgen; showing them is left to the windows. The image and cursor
 // loaders need a running QGuiApplication.
 #pragma once
+
+#include "resources/framecount.h"
+#include "resources/version.h"
 
 #include <QByteArray>
 #include <QCursor>
@@ -19,7 +23,6 @@ inline constexpr char kEmblemPath[] = ":/images/emblem.bmp";   // 80 x 50, 256 c
 inline constexpr char kIconPath[] = ":/images/tolvane.ico";    // 32 x 32, 16 colours
 inline constexpr char kCursorPath[] = ":/images/wedge.cur";    // 32 x 32, 16 colours
 inline constexpr char kHelpPath[] = ":/text/help.txt";
-inline constexpr int kFrameCount = 20;                          // frame00.bmp .. frame19.bmp
 
 // ":/images/frameNN.bmp" for 0 <= i < kFrameCount, else an empty string.
 QString framePath(int i);

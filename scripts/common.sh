@@ -1,4 +1,9 @@
-# Shared by the set-up scripts: installs the Debian packages a step needs.
+# Shared by the set-up scripts: installs the Debian packages a step needs, and
+# the number of parallel build and test jobs (JOBS=4 bash scripts/test.sh;
+# default: all cores).
+JOBS=${JOBS:-$(nproc)}
+export JOBS
+
 # need_packages PKG...: installs the missing ones with apt-get (as root), or
 # prints the exact command to run and stops.
 need_packages() {

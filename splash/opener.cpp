@@ -1,7 +1,7 @@
 // opener: the splash's design, its frames and the tick that steps them.
 #include "opener.h"
 
-#include "resources.h"
+#include "resources/resources.h"
 
 namespace splash {
 

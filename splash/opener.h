@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/forms.h"
+#include "resources/framecount.h"
 
 #include <QPixmap>
 #include <array>
@@ -16,7 +17,7 @@
 
 namespace splash {
 
-inline constexpr int kFrames = 20;
+inline constexpr int kFrames = resources::kFrameCount;
 
 class opener : public platform::Form {
 public:

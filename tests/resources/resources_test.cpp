@@ -1,7 +1,7 @@
 // The embedded pictures and help text: sizes and colour depths, RLE8 streams
 // that write every pixel, the help text byte for byte, the pointer's hot spot,
 // and the committed files being exactly what tools/artgen writes.
-#include "resources.h"
+#include "resources/resources.h"
 #include "support/tempfolder.h"
 
 #include <QFile>

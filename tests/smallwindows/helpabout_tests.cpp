@@ -6,7 +6,7 @@
 
 #include "platform/system.h"
 #include "platform/twips.h"
-#include "resources.h"
+#include "resources/resources.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "stubmain.h"
 
 #include "platform/system.h"
-#include "resources.h"
+#include "resources/resources.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -128,7 +128,7 @@ double emblemTurn(int frame)
     // degrees, and the animation runs 1..19 and wraps to 1); frame 0, shown
     // once at start, is the emblem at rest, half a step before frame 1.
     if (frame <= 0) return 0.0;
-    return (frame - 0.5) * 120.0 / 19.0;
+    return (frame - 0.5) * 120.0 / (kFrameCount - 1);
 }
 
 Canvas animationFrame(int frame)

@@ -5,10 +5,11 @@
 
 #include "bmpfile.h"
 #include "raster.h"
+#include "resources/framecount.h"
 
 namespace artgen {
 
-constexpr int kFrameCount = 20;
+using resources::kFrameCount;
 
 Canvas splashPicture();                 // 400 x 300: "Tolvane" over a swirl on grey
 double emblemTurn(int frame);           // degrees the emblem has turned in frame 0..19
