@@ -25,6 +25,7 @@ echo "fuzz: building in $build"
     "$here/fuzz_details.cpp" \
     "$root/details/record.cpp" "$root/details/itemtable.cpp" \
     "$root/details/locations.cpp" "$root/details/limits.cpp" \
+    "$root/mekscheme/chassis.cpp" \
     "$root/platform/fileapi.cpp" "$root/mainwindow/namescan.cpp"
 
 seeds="$build/seeds"
