@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "mainwindow/folderops.h"
+#include "mekscheme/designname.h"
 #include "mekfixture.h"
 #include "platform/fileops.h"
 
@@ -42,7 +43,7 @@ public:
         unsigned seed = 0;
         for (const std::string& code : kCodes)
             for (int n = 1; n <= kPerChassis; ++n)
-                mekfixture::writeDesign(path_ / garage::ownDesignName(code, n),
+                mekfixture::writeDesign(path_ / mekscheme::ownDesignName(code, n),
                                         mekfixture::sample(code + std::to_string(n), seed++));
     }
     ~BenchFolder()
@@ -74,7 +75,7 @@ const std::vector<garage::Rename>& downRenames()
         std::vector<garage::Rename> r;
         for (const std::string& code : kCodes)
             for (int n = 1; n <= kPerChassis; ++n)
-                r.push_back({garage::ownDesignName(code, n), garage::ownDesignName(code, n - 1)});
+                r.push_back({mekscheme::ownDesignName(code, n), mekscheme::ownDesignName(code, n - 1)});
         return r;
     }();
     return renames;

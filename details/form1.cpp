@@ -3,13 +3,14 @@
 #include "form1.h"
 
 #include "app/programstate.h"
-#include "details/itemtable.h"
 #include "details/limits.h"
+#include "mekscheme/designname.h"
 #include "platform/system.h"
 
 #include <QLocale>
 #include <QStringList>
 #include <array>
+#include <utility>
 
 namespace details {
 
@@ -166,7 +167,7 @@ void Form1::File1_Click()
     // Read the design. One that cannot be read is reported, and the window
     // unloads itself again before it is ever shown.
     mekfile = app::selectedfile;
-    chassis = chassisCode(platform::fileNameBytes(mekfile));
+    chassis = mekscheme::chassisCode(platform::fileNameBytes(mekfile));
     const ReadResult read = readDesign(platform::fileNameBytes(mekfile), record);
     if (!read.ok) {
         platform::MsgBox(QStringLiteral("Tolvane cannot show the design %1: %2.")
@@ -235,13 +236,13 @@ void Form1::File1_Click()
 
 void Form1::getengine()
 {
-    if (const ChassisLimits* limits = findChassis(chassis)) maxengine = limits->engine;
+    if (const mekscheme::Chassis* limits = mekscheme::findChassis(chassis)) maxengine = limits->engine;
 }
 
 void Form1::getarmor()
 {
-    const ChassisLimits* limits = findChassis(chassis);
-    const auto limitText = [limits](Location l) { return limits ? text(byteText(armourLimit(*limits, l))) : QString();};
+    const mekscheme::Chassis* limits = mekscheme::findChassis(chassis);
+    const auto limitText = [limits](Location l) { return limits ? text(byteText(armourLimit(*limits, l))) : QString(); };
     // A code outside the table has no limits: the boxes stay empty and the
     // caption names the code itself in place of a chassis name.
     lha.setCaption(limitText(Location::Head));
@@ -263,17 +264,23 @@ void Form1::Getname()
 // ---------------------------------------------------------------------------
 // Location readers
 
+// Each reader: itempos at the location's first high byte, then per used slot
+// getitem, itempos on by two, the row from itemname, itemname emptied. The
+// rows go into the list in one step; cnt ends at the slot count.
 void Form1::readLocationInto(platform::ListBox& list, Location location)
 {
-    const SlotRows slots = readLocation(record.mekdata, location);
+    itempos = static_cast<std::int16_t>(locationInfo(location).firstHigh);
+    list.Clear();
+    const SlotRows slots = readLocation(record.mekdata, location, [this] {
+        getitem();
+        itempos = static_cast<std::int16_t>(itempos + 2);
+        return std::exchange(itemname, std::string());
+    });
     QStringList rows;
     rows.reserve(static_cast<qsizetype>(slots.rows.size()));
     for (const std::string& row : slots.rows) rows.push_back(text(row));
-    list.Clear();
     list.AddItems(rows);
     cnt = static_cast<std::int16_t>(slots.count);
-    itempos = static_cast<std::int16_t>(locationInfo(location).firstHigh + 2 * slots.count);
-    itemname.clear();
 }
 
 void Form1::gethead() { readLocationInto(Headlist, Location::Head);}
@@ -287,9 +294,7 @@ void Form1::getrleg() { readLocationInto(Rleglist, Location::RightLeg);}
 
 void Form1::getitem()
 {
-    if (itempos < 1 || itempos >= kBufferSize) return;
-    const std::string& name = itemName(record.mekdata[static_cast<std::size_t>(itempos)],
-                                       record.mekdata[static_cast<std::size_t>(itempos - 1)]);
+    const std::string& name = slotItemName(record.mekdata, itempos);
     if (!name.empty()) itemname = name;
 }
 

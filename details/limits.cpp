@@ -25,19 +25,12 @@ bool printable(std::uint8_t b) { return b >= 32 && b <= 126; }
 
 }  // namespace
 
-const ChassisLimits* findChassis(std::string_view code)
-{
-    for (const ChassisLimits& row : kChassisLimits)
-        if (row.code == code) return &row;
-    return nullptr;
-}
-
-std::uint8_t armourLimit(const ChassisLimits& limits, Location location)
+std::uint8_t armourLimit(const mekscheme::Chassis& limits, Location location)
 {
     return limits.armour[static_cast<std::size_t>(kLimitColumn[static_cast<std::size_t>(location)])];
 }
 
-std::string captionText(const ChassisLimits& limits, std::string_view mechname)
+std::string captionText(const mekscheme::Chassis& limits, std::string_view mechname)
 {
     std::string caption(limits.name);
     caption += " - ";
@@ -92,7 +85,7 @@ CheatMarks cheatMarks(const Buffer& mekdata, std::string_view chassis)
     marks.headList = count(Location::Head) > kMaxSlots;
     marks.leftLegList = count(Location::LeftLeg) > kMaxSlots;
     marks.rightLegList = count(Location::RightLeg) > kMaxSlots;
-    if (const ChassisLimits* limits = findChassis(chassis)) {
+    if (const mekscheme::Chassis* limits = mekscheme::findChassis(chassis)) {
         for (const LocationInfo& info : kLocations)
             marks.armour[static_cast<std::size_t>(info.location)] =
                 armourLimit(*limits, info.location) < armourTotal(mekdata, info.location);

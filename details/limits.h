@@ -1,8 +1,9 @@
 // Chassis limits, the details window's mech-name scan, the texts of its boxes,
 // and the cheat marks.
 //
-// The limit table gives each chassis code its display name, the armour limit
-// of each location and the engine limit. The marks are worked out from the
+// The chassis table (mekscheme/chassis.h) gives each chassis code its display
+// name, the armour limit of each location and the engine limit; this module
+// reads a row by body location. The marks are worked out from the
 // buffer and the chassis code alone; colouring the controls is the window's
 // part. A chassis code outside the table has no limits: no limit texts, no
 // armour or engine marks; the jump-jet mark, which needs no limit, still holds.
@@ -10,6 +11,7 @@
 
 #include "details/locations.h"
 #include "details/record.h"
+#include "mekscheme/chassis.h"
 
 #include <array>
 #include <cstdint>
@@ -18,42 +20,11 @@
 
 namespace details {
 
-struct ChassisLimits {
-    std::string_view code;
-    std::string_view name;
-    // Head, left torso, right torso, centre torso, left arm, right arm, left leg,
-    // right leg. A torso's limit bounds front and rear armour together.
-    std::array<std::uint8_t, 8> armour;
-    std::uint8_t engine;
-};
-
-inline constexpr std::array<ChassisLimits, 15> kChassisLimits{{
-    //  code   name            hd  lt  rt  ct  la  ra  ll  rl   engine
-    {"frm", "Firemoth",     {9, 10, 10, 12, 6, 6, 8, 8}, 20},
-    {"ktf", "Kit Fox",      {9, 14, 14, 20, 10, 10, 14, 14}, 13},
-    {"jnr", "Jenner",       {9, 16, 16, 22, 12, 12, 16, 16}, 11},
-    {"nva", "Nova",         {9, 24, 24, 32, 16, 16, 24, 24}, 8},
-    {"stm", "Storm Crow",   {9, 26, 26, 36, 18, 18, 26, 26}, 7},
-    {"mdg", "Mad Dog",      {9, 28, 28, 40, 20, 20, 28, 28}, 6},
-    {"hlb", "Hellbringer",  {9, 30, 30, 42, 20, 20, 30, 30}, 6},
-    {"rfl", "Rifleman",     {9, 30, 30, 42, 20, 20, 30, 30}, 6},
-    {"smn", "Summoner",     {9, 30, 30, 44, 22, 22, 30, 30}, 5},
-    {"tbr", "Timber Wolf",  {9, 32, 32, 46, 24, 24, 32, 32}, 5},
-    {"grg", "Gargoyle",     {9, 34, 34, 50, 26, 26, 34, 34}, 5},
-    {"whm", "Warhammer",    {9, 34, 34, 50, 26, 26, 34, 34}, 5},
-    {"mrd", "Marauder",     {9, 36, 36, 54, 28, 28, 36, 36}, 4},
-    {"whk", "Warhawk",      {9, 36, 36, 54, 28, 28, 36, 36}, 4},
-    {"drw", "Dire Wolf",    {9, 42, 42, 62, 34, 34, 42, 42}, 4},
-}};
-
-// The row of `code` (exact, case-sensitive), or nullptr.
-const ChassisLimits* findChassis(std::string_view code);
-
 // A row's armour limit for a location.
-std::uint8_t armourLimit(const ChassisLimits& limits, Location location);
+std::uint8_t armourLimit(const mekscheme::Chassis& limits, Location location);
 
 // The window caption: chassis name, " - ", mech name ("Timber Wolf - Ulric").
-std::string captionText(const ChassisLimits& limits, std::string_view mechname);
+std::string captionText(const mekscheme::Chassis& limits, std::string_view mechname);
 
 // The mech name at the end of the record: back from meksize - 1 over zero
 // bytes only, then the run of bytes 32..126 that ends there, whole. Empty when

@@ -13,18 +13,30 @@ const LocationInfo& locationInfo(Location location)
     return kLocations[static_cast<std::size_t>(location)];
 }
 
+std::string slotRowText(int k, std::string_view itemname)
+{
+    std::string row = std::to_string(k + 1);
+    row += " - ";
+    row += itemname;
+    return row;
+}
+
+const std::string& slotItemName(const Buffer& mekdata, int itempos)
+{
+    static const std::string kNone;
+    if (itempos < 1 || itempos >= kBufferSize) return kNone;
+    return itemName(mekdata[static_cast<std::size_t>(itempos)], mekdata[static_cast<std::size_t>(itempos - 1)]);
+}
+
 SlotRows readLocation(const Buffer& mekdata, Location location)
 {
-    const LocationInfo& info = locationInfo(location);
-    SlotRows out;
-    out.count = mekdata[static_cast<std::size_t>(info.countAt)];
-    out.rows.reserve(static_cast<std::size_t>(out.count));
     // Highest index read: S + 2 x 254 = 825 for the left leg, inside the buffer.
-    for (int k = 0; k < out.count; ++k) {
-        const auto itempos = static_cast<std::size_t>(info.firstHigh + 2 * k);
-        out.rows.push_back(std::to_string(k + 1) + " - " + itemName(mekdata[itempos], mekdata[itempos - 1]));
-    }
-    return out;
+    int itempos = locationInfo(location).firstHigh;
+    return readLocation(mekdata, location, [&]() -> const std::string& {
+        const std::string& name = slotItemName(mekdata, itempos);
+        itempos += 2;
+        return name;
+    });
 }
 
 std::uint8_t frontArmour(const Buffer& mekdata, Location location)

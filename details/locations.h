@@ -48,7 +48,28 @@ struct SlotRows {
     int count = 0;                   // the slot count byte, 0 to 255 (= rows.size())
 };
 
-// The rows of `location`'s list from the buffer.
+// A slot's row text: the slot's number k + 1, " - " and the item's name.
+std::string slotRowText(int k, std::string_view itemname);
+
+// The item name of the slot code whose high byte is at `itempos` and whose low
+// byte is the one before it; "" for a code without a name, and for a position
+// whose bytes are not both inside the buffer.
+const std::string& slotItemName(const Buffer& mekdata, int itempos);
+
+// The rows of `location`'s list, each named by one call of `nextName()`, in
+// slot order: the k-th call names the code whose high byte is at S + 2k. The
+// window's readers name them through the window's item lookup.
+template <typename NextName>
+SlotRows readLocation(const Buffer& mekdata, Location location, NextName&& nextName)
+{
+    SlotRows out;
+    out.count = mekdata[static_cast<std::size_t>(locationInfo(location).countAt)];
+    out.rows.reserve(static_cast<std::size_t>(out.count));
+    for (int k = 0; k < out.count; ++k) out.rows.push_back(slotRowText(k, nextName()));
+    return out;
+}
+
+// The rows of `location`'s list, named straight from the item table.
 SlotRows readLocation(const Buffer& mekdata, Location location);
 
 // Front armour byte of a location; the rear byte (torsos only, else 0); and the

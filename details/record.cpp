@@ -8,11 +8,6 @@
 
 namespace details {
 
-std::string chassisCode(const std::string& mekfile)
-{
-    return mekfile.substr(0, 3);
-}
-
 namespace {
 
 std::string systemReason(int err, const char* otherwise)

@@ -36,10 +36,6 @@ struct ReadResult {
     std::string reason;   // why the file could not be read; empty when ok
 };
 
-// The chassis code of a design file name: its first three characters (the
-// whole name when shorter).
-std::string chassisCode(const std::string& mekfile);
-
 // Reads `mekfile` into `record`. The buffer is cleared before anything else.
 // Fails (buffer left all zero) when the file cannot be opened, its size cannot
 // be had, it is longer than 1,001 bytes, or its bytes cannot be read whole.

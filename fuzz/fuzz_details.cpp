@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string chassis = size >= 3 ? std::string(reinterpret_cast<const char*>(data), 3) : std::string();
     (void)details::cheatMarks(*buffer, chassis);
-    (void)details::cheatMarks(*buffer, details::kChassisLimits[size % details::kChassisLimits.size()].code);
+    (void)details::cheatMarks(*buffer, mekscheme::kChassis[size % mekscheme::kChassis.size()].code);
     (void)details::heatSinkText((*buffer)[details::kHeatsinks2At], ",");
 
     // The details window's name scan, with the reader's size and with sizes the

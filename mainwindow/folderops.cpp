@@ -1,4 +1,4 @@
-// Optimize, Move, Add, Delete and the recovery of parked designs; see folderops.h.
+// Optimize, Move, Add, Delete and the start-up recovery; see folderops.h.
 // Every change of the folder is one platform::renameNoReplace or deleteFile, so a
 // taken name makes a rename fail instead of replacing a design.
 #include "folderops.h"
@@ -7,9 +7,17 @@
 #include <map>
 #include <set>
 
+#include "mekscheme/designname.h"
 #include "platform/fileops.h"
 
 namespace garage {
+
+using mekscheme::chassisCode;
+using mekscheme::designNumber;
+using mekscheme::kMaxNumber;
+using mekscheme::ownDesignName;
+using mekscheme::twoDigits;
+
 namespace {
 
 FolderResult renameFailure(const std::string& from, const std::string& to, const platform::FileResult& r)
@@ -34,16 +42,37 @@ FolderResult refusal(const std::string& file, const std::string& reason, const s
     return f;
 }
 
-// Keeps the failure of `a` (the first one) and adds what `b` did and, if it
-// failed too, its message.
+void addLine(std::string& text, const std::string& line)
+{
+    if (line.empty()) return;
+    if (!text.empty()) text += '\n';
+    text += line;
+}
+
+FolderResult deleteFailure(const std::string& name, const platform::FileResult& r)
+{
+    FolderResult f;
+    f.ok = false;
+    f.file = name;
+    f.error = r.error;
+    f.reason = r.reason;
+    f.message = deleteFailureText(name, r.reason);
+    return f;
+}
+
+// Keeps the failure of `a` (the first one) and adds what `b` did, its notice
+// and, if it failed too, its message.
 void absorb(FolderResult& a, const FolderResult& b)
 {
     a.done.insert(a.done.end(), b.done.begin(), b.done.end());
+    addLine(a.notice, b.notice);
     if (b.ok) return;
     if (a.ok) {
         std::vector<Rename> done = std::move(a.done);
+        std::string notice = std::move(a.notice);
         a = b;
         a.done = std::move(done);
+        a.notice = std::move(notice);
     } else {
         a.message += "; " + b.message;
     }
@@ -113,50 +142,12 @@ FolderResult renameToFreeNumber(const std::string& from, const std::string& code
         }
         if (fr.error != EEXIST) return renameFailure(from, to, fr);
     }
-    return refusal(from, "numbers " + twoDigits(first) + " to 99 are all taken",
-                   "Could not give " + from + " a design name: numbers " + twoDigits(first) + " to 99 of " +
-                       code + " are all taken");
+    const std::string numbers = "numbers " + twoDigits(first) + " to " + twoDigits(kMaxNumber);
+    return refusal(from, numbers + " are all taken",
+                   "Could not give " + from + " a design name: " + numbers + " of " + code + " are all taken");
 }
 
 }  // namespace
-
-// ---- Names -----------------------------------------------------------------
-
-std::string chassisCode(const std::string& name)
-{
-    return name.substr(0, 3);
-}
-
-int designNumber(const std::string& name)
-{
-    int number = 0;
-    for (std::size_t i = 3; i < 5 && i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9') break;
-        number = number * 10 + (name[i] - '0');
-    }
-    return number;
-}
-
-std::string twoDigits(int number)
-{
-    std::string s = std::to_string(number);
-    return s.size() < 2 ? std::string(2 - s.size(), '0') + s : s;
-}
-
-std::string ownDesignName(const std::string& code, int number)
-{
-    return code + twoDigits(number) + kOwnTag;
-}
-
-std::string moveBase(const std::string& name)
-{
-    return name.substr(0, 5);
-}
-
-std::string parkedName(const std::string& name)
-{
-    return moveBase(name) + kParkedTag;
-}
 
 std::string renameFailureText(const std::string& from, const std::string& to, const std::string& reason)
 {
@@ -166,6 +157,12 @@ std::string renameFailureText(const std::string& from, const std::string& to, co
 std::string deleteFailureText(const std::string& name, const std::string& reason)
 {
     return "Could not delete " + name + ": " + reason;
+}
+
+std::string otherNumberText(const std::string& parked, const std::string& own, const std::string& now)
+{
+    return "The design parked as " + parked + " could not get its name " + own +
+           " back, which another file bears: it is now " + now;
 }
 
 // ---- Optimize ----------------------------------------------------------------
@@ -212,7 +209,7 @@ FolderResult startMove(const std::string& selectedfile)
 {
     FolderResult result;
     if (selectedfile.empty()) return result;
-    const std::string temp = parkedName(selectedfile);
+    const std::string temp = mekscheme::parkedName(selectedfile);
     result = runRenames({{selectedfile, temp}});
     if (result) result.name = temp;
     return result;
@@ -241,10 +238,10 @@ FolderResult finishMove(const BayRows& rows, int selpos, const std::string& move
     if (!plan) return restoreParked(movetemp);   // no target row: the Move is called off
 
     if (plan->highest > kMaxNumber) {
-        FolderResult result =
-            refusal(moveorig, "a design would get a number above 99",
-                    "Could not move " + moveorig + ": a design of " + chassisCode(moveorig) +
-                        " would get a number above 99");
+        const std::string reason = "a design would get a number above " + twoDigits(kMaxNumber);
+        FolderResult result = refusal(moveorig, reason,
+                                      "Could not move " + moveorig + ": a design of " + chassisCode(moveorig) +
+                                          " would get a number above " + twoDigits(kMaxNumber));
         absorb(result, restoreParked(movetemp));
         return result;
     }
@@ -274,9 +271,10 @@ FolderResult addDesign(const std::string& selectedfile)
     FolderResult result;
     if (selectedfile.empty()) return result;
     const std::string code = chassisCode(selectedfile);
-    result = renameToFreeNumber(selectedfile, code, kAddNumber);
+    result = renameToFreeNumber(selectedfile, code, mekscheme::kAddNumber);
     if (!result && result.error == 0)
-        result.message = "Could not add " + selectedfile + ": numbers 90 to 99 of " + code + " are all taken";
+        result.message = "Could not add " + selectedfile + ": numbers " + twoDigits(mekscheme::kAddNumber) + " to " +
+                         twoDigits(kMaxNumber) + " of " + code + " are all taken";
     return result;
 }
 
@@ -285,21 +283,14 @@ FolderResult deleteDesign(const std::string& name)
     FolderResult result;
     if (name.empty()) return result;
     const platform::FileResult fr = platform::deleteFile(name);
-    if (!fr) {
-        result.ok = false;
-        result.file = name;
-        result.error = fr.error;
-        result.reason = fr.reason;
-        result.message = deleteFailureText(name, fr.reason);
-    }
-    return result;
+    return fr ? result : deleteFailure(name, fr);
 }
 
-// ---- Parked designs --------------------------------------------------------------
+// ---- What an earlier run left ----------------------------------------------------
 
 FolderResult restoreParked(const std::string& parked)
 {
-    const std::string own = moveBase(parked) + kOwnTag;
+    const std::string own = mekscheme::unparkedName(parked);
     const platform::FileResult fr = platform::renameNoReplace(parked, own);
     FolderResult result;
     if (fr) {
@@ -308,13 +299,49 @@ FolderResult restoreParked(const std::string& parked)
         return result;
     }
     if (fr.error != EEXIST) return renameFailure(parked, own, fr);
-    return renameToFreeNumber(parked, chassisCode(parked), 0);
+
+    // Both names on one file: a rename by link and unlink was cut off between
+    // the two. Dropping the parked name finishes it.
+    const std::optional<platform::FileId> parkedId = platform::fileId(parked);
+    if (parkedId && parkedId == platform::fileId(own)) {
+        const platform::FileResult removed = platform::deleteFile(parked);
+        if (!removed) return deleteFailure(parked, removed);
+        result.name = own;
+        return result;
+    }
+
+    result = renameToFreeNumber(parked, chassisCode(parked), 0);
+    if (result) result.notice = otherNumberText(parked, own, result.name);
+    return result;
 }
 
-FolderResult recoverParked()
+namespace {
+
+// In one listing, every name of a chassis that is the same file as an earlier
+// name of that chassis is removed; the file stays under the earlier name.
+FolderResult removeSecondNames(std::string_view pattern)
 {
     FolderResult result;
-    for (const std::string& parked : platform::listFiles(kParkedPattern)) absorb(result, restoreParked(parked));
+    std::map<std::pair<std::string, platform::FileId>, std::string> firstName;
+    for (const std::string& name : platform::listFiles(std::string(pattern))) {
+        if (!mekscheme::hasChassisCode(name)) continue;   // in no bay
+        const std::optional<platform::FileId> id = platform::fileId(name);
+        if (!id || firstName.try_emplace({chassisCode(name), *id}, name).second) continue;
+        const platform::FileResult removed = platform::deleteFile(name);
+        if (!removed) absorb(result, deleteFailure(name, removed));
+    }
+    return result;
+}
+
+}  // namespace
+
+FolderResult recoverAtStart()
+{
+    FolderResult result;
+    for (const std::string& parked : platform::listFiles(std::string(mekscheme::kParkedPattern)))
+        if (mekscheme::hasChassisCode(parked)) absorb(result, restoreParked(parked));
+    absorb(result, removeSecondNames(mekscheme::kOwnPattern));
+    absorb(result, removeSecondNames(mekscheme::kOpponentsPattern));
     return result;
 }
 

@@ -1,7 +1,9 @@
 // The main window's folder operations as plain functions: Optimize (renumber
 // every chassis from 00), Move (park a design, then shift the names and give it
 // its place), Add (an opponent's design becomes an own design), Delete, and the
-// recovery of designs left parked by an earlier run. Every name is bare and
+// start-up recovery of what an earlier run left (designs it parked, a design
+// left under two names by an interrupted rename). The names themselves are
+// the game's scheme (mekscheme/designname.h). Every name is bare and
 // resolved in the current folder; the window makes the program's folder current
 // in its rebuild, hands over the rows of its file-name lists as last listed,
 // shows the message of a failed result, and rebuilds afterwards. Nothing here
@@ -15,35 +17,6 @@
 
 namespace garage {
 
-inline constexpr int kMaxNumber = 99;        // design numbers have two digits
-inline constexpr int kAddNumber = 90;        // the number an added design gets first
-inline constexpr const char* kOwnTag = "usr.mek";
-inline constexpr const char* kParkedTag = "usr.xxx";
-inline constexpr const char* kParkedPattern = "?????usr.xxx";
-
-// ---- Names -----------------------------------------------------------------
-
-// The chassis code: the first three characters of a name.
-std::string chassisCode(const std::string& name);
-
-// The design number: the numeric value of the leading digits of characters 4
-// and 5 ("07" is 7, "1x" is 1, "xy" and "-1" are 0).
-int designNumber(const std::string& name);
-
-// Two decimal digits with a leading zero ("00" to "99"); numbers from 100 on
-// come out with all their digits, which is outside the naming scheme.
-std::string twoDigits(int number);
-
-// An own design's name: code, two-digit number, "usr.mek".
-std::string ownDesignName(const std::string& code, int number);
-
-// The first five characters of a name (chassis code and number): what a design
-// keeps while it is parked.
-std::string moveBase(const std::string& name);
-
-// The name a design bears while it is moved: moveBase + "usr.xxx".
-std::string parkedName(const std::string& name);
-
 // ---- Results ---------------------------------------------------------------
 
 struct Rename {
@@ -56,7 +29,9 @@ struct Rename {
 // new name, with the system's errno and reason text (error 0 with a reason of
 // our own when the operation refused before touching the file); `message` is
 // the whole text for the window to show. `done` lists every rename that took
-// effect, in order, undoing renames included.
+// effect, in order, undoing renames included. `notice` is what the window
+// tells the user even when the operation succeeded: a parked design that could
+// not get its own name back and took another number.
 struct FolderResult {
     bool ok = true;
     std::string file;
@@ -66,6 +41,7 @@ struct FolderResult {
     std::string message;
     std::vector<Rename> done;
     std::string name;   // Move start: the parked name; Add and restore: the new name
+    std::string notice;
 
     explicit operator bool() const { return ok; }
 };
@@ -74,6 +50,8 @@ struct FolderResult {
 std::string renameFailureText(const std::string& from, const std::string& to, const std::string& reason);
 // "Could not delete X: <reason>"
 std::string deleteFailureText(const std::string& name, const std::string& reason);
+// The notice of a parked design that took another number than its own.
+std::string otherNumberText(const std::string& parked, const std::string& own, const std::string& now);
 
 // ---- Optimize ----------------------------------------------------------------
 
@@ -129,15 +107,21 @@ FolderResult addDesign(const std::string& selectedfile);
 // Delete: deletes the file `name`. An empty name does nothing.
 FolderResult deleteDesign(const std::string& name);
 
-// ---- Parked designs --------------------------------------------------------------
+// ---- What an earlier run left ----------------------------------------------------
 
-// Gives a parked design (stem + "usr.xxx") its design name back: stem + "usr.mek",
-// or, when that is taken, the first free number of its chassis from 00 to 99.
+// Gives a parked design (stem + "usr.xxx") its own name back: stem + "usr.mek",
+// or, when another file bears that, the first free number of its chassis from
+// 00 to 99, with a notice naming both. When the own name is the parked file
+// itself (a rename cut off between its link and its unlink) the parked name is
+// dropped and the design keeps its own name.
 FolderResult restoreParked(const std::string& parked);
 
-// restoreParked for every "?????usr.xxx" in the current folder (what the first
-// rebuild does for a Move that an earlier run left pending). Goes on after a
-// failure and reports the first one.
-FolderResult recoverParked();
+// What the first rebuild does for an earlier run: restoreParked for every
+// parked name whose first three characters are a chassis code (nothing else
+// can have been parked by a Move), then, in each of the two listings, when
+// names of one chassis are the same file, removes every such name after the
+// first in listing order (the file stays under that one). Goes on after a
+// failure and reports the first one; the notices of all.
+FolderResult recoverAtStart();
 
 }  // namespace garage

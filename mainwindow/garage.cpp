@@ -3,8 +3,8 @@
 #include "garage.h"
 
 #include "app/programstate.h"
-#include "chassis.h"
 #include "folderops.h"
+#include "mekscheme/designname.h"
 #include "namescan.h"
 #include "platform/fileops.h"
 #include "platform/system.h"
@@ -23,8 +23,10 @@ using platform::kBlue;
 using platform::kGrey;
 using platform::kLightGrey;
 
-const QString kOwnPattern = QStringLiteral("?????usr.mek");
-const QString kOpponentsPattern = QStringLiteral("?????plr.mek");
+QString text(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+const QString kOwnPattern = text(mekscheme::kOwnPattern);
+const QString kOpponentsPattern = text(mekscheme::kOpponentsPattern);
 const QString kViewOpponents = QStringLiteral("View Opponents Mechs");
 const QString kViewMine = QStringLiteral("View my Mechs");
 const QString kOptimize = QStringLiteral("Optimize Mek Folder");
@@ -50,12 +52,17 @@ const ControlDesign kBayList{.visible = false, .back = kLightGrey, .fore = kBlac
 const ControlDesign kList3{.left = 12000, .top = 120, .width = 1215, .height = 450, .visible = false};
 const ControlDesign kLine3{.visible = false, .fore = kBlue};
 
-// A bay's stored place: five columns, three rows.
+// The bays stand in rows of five, bay i in row i / 5 and column i % 5.
+constexpr int kBayColumns = 5;
+constexpr int kBayRows = 3;
+static_assert(kBayColumns * kBayRows == kBays, "the bay grid has a place for every bay");
+
+// A bay's stored place.
 ControlDesign bayDesign(const ControlDesign& base, int bay, float dy, float height)
 {
     ControlDesign d = base;
-    d.left = 120.0f + 1920.0f * static_cast<float>(bay % 5);
-    d.top = 720.0f + 1680.0f * static_cast<float>(bay / 5) + dy;
+    d.left = 120.0f + 1920.0f * static_cast<float>(bay % kBayColumns);
+    d.top = 720.0f + 1680.0f * static_cast<float>(bay / kBayColumns) + dy;
     d.width = 1800;
     d.height = height;
     return d;
@@ -137,10 +144,9 @@ void Garage::Form_Load()
                              .arg(QString::fromStdString(platform::programFolder()), QString::fromStdString(entered.reason)),
                          platform::vbOKOnly + platform::vbExclamation, QStringLiteral("Mek folder"));
     } else if (firstLoad) {
-        // A design left parked by a Move that an earlier run never finished
-        // gets a listed name back.
-        const FolderResult restored = recoverParked();
-        if (!restored) showMessage(restored.message);
+        // What an earlier run left: designs parked by a Move it never finished,
+        // a design under two names where a rename was cut off.
+        tell(recoverAtStart());
     }
 
     filemek.setPattern(opponents == 0 ? kOwnPattern : kOpponentsPattern);
@@ -159,46 +165,36 @@ void Garage::Form_Load()
     }
     filecount = (entered && listed) ? static_cast<std::int16_t>(std::min(filemek.ListCount(), 32767)) : 0;
 
-    // The rows of the open bay are gathered and handed to its two lists when the
-    // bay closes: the same rows, in the same order, as appending them one by one.
-    QStringList files, names;
-    const auto closeBay = [&] {
+    std::vector<std::string> listing;
+    listing.reserve(static_cast<std::size_t>(filecount));
+    for (int k = 0; k < filecount; ++k) listing.push_back(fileBytes(filemek.List(k)));
+    const std::vector<PlannedBay> bays = planBays(listing);
+
+    // Bay by bay, each design in listing order; a bay's two lists get their
+    // rows when it closes, the same rows in the same order as one by one.
+    for (std::size_t b = 0; b < bays.size(); ++b) {
+        curbay = static_cast<std::int16_t>(b);
+        inbay = 0;
+        baypos = 0;
+        QStringList files, names;
+        for (const int k : bays[b].rows) {
+            mekfile = filemek.List(k);
+            chassis = mekfile.left(3);
+            if (inbay == 0) baychassis = chassis;
+            heading();
+            if (Label1[curbay].Caption().isEmpty()) Label1[curbay].setCaption(chassisname);
+            if (inbay == 0) Label1[curbay].setVisible(true);
+            List1[curbay].setVisible(viewmode == 1);
+            list2[curbay].setVisible(viewmode == 0);
+            files.push_back(mekfile);
+            Getname();
+            names.push_back(mechname);
+            ++baypos;
+            inbay = 1;
+        }
         List1[curbay].AddItems(files);
         list2[curbay].AddItems(names);
-        files.clear();
-        names.clear();
-    };
-    int k = 0;
-    while (k < filecount) {
-        mekfile = filemek.List(k);
-        chassis = mekfile.left(3);
-        if (!chassisName(chassis.toStdString())) {
-            ++k;
-            continue;
-        }
-        if (inbay == 1 && chassis != baychassis) {
-            // The open bay closes; the same name opens the next one.
-            closeBay();
-            ++curbay;
-            inbay = 0;
-            baypos = 0;
-            continue;
-        }
-        if (curbay >= kBays) break;
-        if (inbay == 0) baychassis = chassis;
-        heading();
-        if (Label1[curbay].Caption().isEmpty()) Label1[curbay].setCaption(chassisname);
-        if (inbay == 0) Label1[curbay].setVisible(true);
-        List1[curbay].setVisible(viewmode == 1);
-        list2[curbay].setVisible(viewmode == 0);
-        files.push_back(mekfile);
-        Getname();
-        names.push_back(mechname);
-        ++baypos;
-        inbay = 1;
-        ++k;
     }
-    if (inbay == 1) closeBay();
 
     if (opener && opener->Loaded()) opener->Unload();
     platform::setMousePointer(platform::MousePointer::Default);
@@ -216,8 +212,7 @@ void Garage::clear()
 
 void Garage::heading()
 {
-    if (const std::string_view* name = chassisName(chassis.toStdString()))
-        chassisname = QString::fromLatin1(name->data(), static_cast<qsizetype>(name->size()));
+    if (const mekscheme::Chassis* c = mekscheme::findChassis(fileBytes(chassis))) chassisname = text(c->name);
 }
 
 void Garage::Getname()
@@ -283,8 +278,8 @@ void Garage::size()
     // handed on unrounded as single precision.
     const auto W = [this](double f) { return static_cast<float>(static_cast<double>(Width()) * f); };
     const auto H = [this](double f) { return static_cast<float>(static_cast<double>(Height()) * f); };
-    static constexpr double kColumn[5] = {0.01199, 0.20389, 0.3958, 0.5877, 0.7796};
-    static constexpr double kRow[3] = {0.1, 0.33, 0.56};
+    static constexpr double kColumn[kBayColumns] = {0.01199, 0.20389, 0.3958, 0.5877, 0.7796};
+    static constexpr double kRow[kBayRows] = {0.1, 0.33, 0.56};
 
     Command5.setHeight(H(0.0485));
     Command5.setTop(H(0.02));
@@ -319,13 +314,13 @@ void Garage::size()
         Label1[ctlidx].setWidth(List1[ctlidx].Width());
     }
     for (ctlidx = 0; ctlidx < kBays; ++ctlidx) {  // row by row
-        Label1[ctlidx].setTop(H(kRow[ctlidx / 5]));
+        Label1[ctlidx].setTop(H(kRow[ctlidx / kBayColumns]));
         List1[ctlidx].setTop(Label1[ctlidx].Top() + Label1[ctlidx].Height() + 10.0f);
         list2[ctlidx].setTop(Label1[ctlidx].Top() + Label1[ctlidx].Height() + 10.0f);
     }
-    for (int column = 0; column < 5; ++column) {  // column by column
-        for (int row = 0; row < 3; ++row) {
-            ctlidx = static_cast<std::int16_t>(row * 5 + column);
+    for (int column = 0; column < kBayColumns; ++column) {  // column by column
+        for (int row = 0; row < kBayRows; ++row) {
+            ctlidx = static_cast<std::int16_t>(row * kBayColumns + column);
             Label1[ctlidx].setLeft(W(kColumn[column]));
             List1[ctlidx].setLeft(Label1[ctlidx].Left());
             list2[ctlidx].setLeft(Label1[ctlidx].Left());
@@ -454,10 +449,17 @@ void Garage::showMessage(const std::string& message)
                      QStringLiteral("Mek folder"));
 }
 
-void Garage::reportFailure(const std::string& message)
+void Garage::tell(const FolderResult& result)
+{
+    std::string message = result.ok ? std::string() : result.message;
+    if (!result.notice.empty()) message += (message.empty() ? "" : "\n") + result.notice;
+    if (!message.empty()) showMessage(message);
+}
+
+void Garage::reportFailure(const FolderResult& result)
 {
     platform::setMousePointer(platform::MousePointer::Default);
-    showMessage(message);
+    tell(result);
     movemode = 0;
     clear();
     Form_Load();
@@ -473,14 +475,15 @@ void Garage::renumber()
         const FolderResult result = optimize(bays);
         app::selectedfile.clear();
         for (int b = 0; b <= curbay; ++b) List1[b].Clear();
-        if (!result) return reportFailure(result.message);
+        if (!result) return reportFailure(result);
         Form_Load();
     } else if (movemode == 1) {
-        moveorig = movebase + QStringLiteral("usr.mek");
+        moveorig = text(mekscheme::unparkedName(fileBytes(movetemp)));
         const bool cancelled = selpos < 0 || selpos >= List1[selbay].ListCount();
         const FolderResult result = finishMove(rowsOf(List1[selbay]), selpos, fileBytes(moveorig), fileBytes(movetemp));
         movemode = 0;
-        if (!result) return reportFailure(result.message);
+        if (!result) return reportFailure(result);
+        tell(result);
         Form_Load();
         if (!cancelled) renumber();
     }
@@ -489,10 +492,10 @@ void Garage::renumber()
 void Garage::Command2_Click()
 {
     if (app::selectedfile.isEmpty()) return;
-    movebase = app::selectedfile.left(5);
-    movetemp = movebase + QStringLiteral("usr.xxx");
+    movebase = text(mekscheme::moveBase(fileBytes(app::selectedfile)));
     const FolderResult result = startMove(fileBytes(app::selectedfile));
-    if (!result) return reportFailure(result.message);
+    if (!result) return reportFailure(result);
+    movetemp = text(result.name);
     movemode = 1;
     Command1.setEnabled(false);
     Command2.setEnabled(false);
@@ -528,7 +531,7 @@ void Garage::copy()
 {
     if (app::selectedfile.isEmpty()) return;
     const FolderResult result = addDesign(fileBytes(app::selectedfile));
-    if (!result) return reportFailure(result.message);
+    if (!result) return reportFailure(result);
     app::selectedfile.clear();
     Command5_Click();
     renumber();
@@ -542,7 +545,7 @@ void Garage::Command6_Click()
                                         QStringLiteral("Mech delete"));
     if (answer != platform::vbYes) return;
     const FolderResult result = deleteDesign(fileBytes(app::selectedfile));
-    if (!result) return reportFailure(result.message);
+    if (!result) return reportFailure(result);
     app::selectedfile.clear();
     for (auto& heading : Label1) heading.setCaption(QString());
     Form_Load();
@@ -553,8 +556,7 @@ void Garage::unloading()
     // However the program ends (File, Exit, the close box, the end of the
     // session), a pending Move first gives the parked design its name back.
     if (movemode == 1) {
-        const FolderResult restored = restoreParked(fileBytes(movetemp));
-        if (!restored) showMessage(restored.message);
+        tell(restoreParked(fileBytes(movetemp)));
         movemode = 0;
     }
 }

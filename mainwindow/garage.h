@@ -5,11 +5,13 @@
 // The window's routines keep the shape the program has always had: handlers
 // and procedures without arguments that pass state through the window-level
 // variables below. What needs no window lives elsewhere: the name scan
-// (namescan.h), the chassis table (chassis.h) and the rename plans and their
-// safe execution (folderops.h). The details, help and About windows are other
-// forms, handed in by the program's entry.
+// (namescan.h), the bay rule (bayplan.h), the rename plans and their safe
+// execution (folderops.h), and the game's names and chassis (mekscheme/). The
+// details, help and About windows are other forms, handed in by the program's
+// entry.
 #pragma once
 
+#include "mainwindow/bayplan.h"
 #include "platform/fileapi.h"
 #include "platform/forms.h"
 
@@ -21,7 +23,7 @@
 
 namespace garage {
 
-inline constexpr int kBays = 15;
+struct FolderResult;
 
 class Garage : public platform::Form {
 public:
@@ -108,8 +110,11 @@ private:
                           std::array<platform::ListBox, kBays>& other, int index);
     void moveTarget(platform::ListBox& clicked, int index);
     void showMessage(const std::string& message);
+    // Shows what a folder operation has to say: its failure, its notice, both
+    // in one box, or nothing.
+    void tell(const FolderResult& result);
     // Shows a failed folder operation, leaves move mode and rebuilds.
-    void reportFailure(const std::string& message);
+    void reportFailure(const FolderResult& result);
 
     platform::Form* Form1 = nullptr;
     platform::Form* direction = nullptr;

@@ -149,6 +149,13 @@ FileResult deleteFile(const std::string& name)
     return fromErrno(::unlinkat(AT_FDCWD, name.c_str(), 0) == 0 ? 0 : errno);
 }
 
+std::optional<FileId> fileId(const std::string& name)
+{
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) != 0) return std::nullopt;
+    return FileId{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
 std::string programFolder()
 {
     return folderOverride().empty() ? exeFolder() : folderOverride();

@@ -4,7 +4,9 @@
 //
 #pragma once
 
+#include <compare>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,17 @@ std::vector<std::string> listFiles(const std::string& pattern, FileResult* error
 
 // Deletes the file `name` in the current folder.
 FileResult deleteFile(const std::string& name);
+
+// Which file a name stands for: two names with the same identity are hard
+// links of one file. A symbolic link is a file of its own here.
+struct FileId {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    auto operator<=>(const FileId&) const = default;
+};
+
+// The identity of `name` in the current folder, or nothing when it cannot be had.
+std::optional<FileId> fileId(const std::string& name);
 
 // Test seam: a hook called before every renameNoReplace and deleteFile. It gets
 // the 1-based index of the call since the hook was set, the name and the new

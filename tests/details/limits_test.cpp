@@ -25,7 +25,7 @@ std::size_t at(Location l) { return static_cast<std::size_t>(l); }
 // A design exactly at every bound of its chassis: armour at the limit (torsos
 // split front and rear), engine at the limit, jump jets at the engine, six
 // slots in the head and the legs.
-Buffer atTheBounds(const details::ChassisLimits& c)
+Buffer atTheBounds(const mekscheme::Chassis& c)
 {
     mekfixture::Design d;
     d.engine = c.engine;
@@ -50,23 +50,9 @@ bool none(const CheatMarks& m)
 
 }  // namespace
 
-TEST(ChassisLimits, FindsEachCodeExactly)
-{
-    for (const auto& row : details::kChassisLimits) {
-        const auto* found = details::findChassis(row.code);
-        ASSERT_EQ(found, &row) << row.code;
-        std::string upper(row.code);
-        for (char& ch : upper) ch = static_cast<char>(ch - 'a' + 'A');
-        EXPECT_EQ(details::findChassis(upper), nullptr) << upper;
-    }
-    EXPECT_EQ(details::findChassis(""), nullptr);
-    EXPECT_EQ(details::findChassis("tb"), nullptr);
-    EXPECT_EQ(details::findChassis("tbr "), nullptr);
-}
-
 TEST(ChassisLimits, RowsReadByLocation)
 {
-    const auto* nva = details::findChassis("nva");
+    const auto* nva = mekscheme::findChassis("nva");
     ASSERT_NE(nva, nullptr);
     EXPECT_EQ(nva->name, "Nova");
     EXPECT_EQ(nva->engine, 8);
@@ -75,26 +61,26 @@ TEST(ChassisLimits, RowsReadByLocation)
                                              {Location::LeftArm, 16},  {Location::RightArm, 16},
                                              {Location::LeftLeg, 24},  {Location::RightLeg, 24}};
     for (const auto& [l, limit] : want) EXPECT_EQ(details::armourLimit(*nva, l), limit) << static_cast<int>(l);
-    const auto* drw = details::findChassis("drw");
+    const auto* drw = mekscheme::findChassis("drw");
     ASSERT_NE(drw, nullptr);
     EXPECT_EQ(details::armourLimit(*drw, Location::CentreTorso), 62);
     EXPECT_EQ(details::armourLimit(*drw, Location::LeftArm), 34);
     EXPECT_EQ(drw->engine, 4);
-    EXPECT_EQ(details::findChassis("frm")->engine, 20);
+    EXPECT_EQ(mekscheme::findChassis("frm")->engine, 20);
 }
 
 TEST(ChassisLimits, CaptionIsNameDashMechName)
 {
-    const auto* tbr = details::findChassis("tbr");
+    const auto* tbr = mekscheme::findChassis("tbr");
     EXPECT_EQ(details::captionText(*tbr, "Ulric"), "Timber Wolf - Ulric");
     EXPECT_EQ(details::captionText(*tbr, ""), "Timber Wolf - ");
     const std::string longName(40, 'W');
-    EXPECT_EQ(details::captionText(*details::findChassis("smn"), longName), "Summoner - " + longName);
+    EXPECT_EQ(details::captionText(*mekscheme::findChassis("smn"), longName), "Summoner - " + longName);
 }
 
 TEST(CheatMarks, NothingAtTheBoundsAndOneMarkJustPastEach)
 {
-    for (const auto& c : details::kChassisLimits) {
+    for (const auto& c : mekscheme::kChassis) {
         SCOPED_TRACE(std::string(c.code));
         const Buffer base = atTheBounds(c);
         EXPECT_TRUE(none(details::cheatMarks(base, c.code)));

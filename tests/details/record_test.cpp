@@ -204,11 +204,3 @@ TEST(ReadDesign, LeavesTheFileAsItWas)
     EXPECT_EQ(fs::last_write_time(dir / "a.mek"), before);
     EXPECT_EQ(dir.files(), std::vector<std::string>{"a.mek"});
 }
-
-TEST(ChassisCode, IsTheFirstThreeCharacters)
-{
-    EXPECT_EQ(details::chassisCode("tbr01usr.mek"), "tbr");
-    EXPECT_EQ(details::chassisCode("TBR01usr.mek"), "TBR");
-    EXPECT_EQ(details::chassisCode("ab"), "ab");
-    EXPECT_EQ(details::chassisCode(""), "");
-}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mainwindow/folderops.h"
+#include "mekscheme/designname.h"
 #include "platform/fileops.h"
 #include "support/tempfolder.h"
 

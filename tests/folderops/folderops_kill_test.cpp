@@ -79,13 +79,13 @@ TEST_P(KillMidway, EveryDesignSurvivesAndTheNextStartRecoversIt)
             if (!moved.empty()) {
                 const int selpos =
                     static_cast<int>(std::find(rows.begin(), rows.end(), std::string(c.clicked)) - rows.begin());
-                if (!garage::finishMove(rows, selpos, moved, garage::parkedName(moved))) ::_exit(2);
+                if (!garage::finishMove(rows, selpos, moved, mekscheme::parkedName(moved))) ::_exit(2);
             }
             if (!garage::optimize(folder.ownBays())) ::_exit(3);
         });
 
         EXPECT_EQ(folder.intact(), "") << "killed before rename " << k;
-        const garage::FolderResult r = garage::recoverParked();
+        const garage::FolderResult r = garage::recoverAtStart();
         EXPECT_TRUE(r.ok) << r.message;
         EXPECT_EQ(folder.allListed(), "") << "after recovery, killed before rename " << k;
         if (finished) {

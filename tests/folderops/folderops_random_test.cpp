@@ -54,7 +54,7 @@ public:
         case 2: case 3: case 4: wrong = doMove(); break;
         case 5: wrong = doAdd(); break;
         case 6: wrong = doDelete(); break;
-        case 7: wrong = check("recover", garage::recoverParked()); break;
+        case 7: wrong = check("recover", garage::recoverAtStart()); break;
         case 8: wrong = doIntruder(); break;
         case 9: wrong = doVanish(); break;
         }
@@ -76,7 +76,7 @@ private:
     std::string stem()
     {
         static const std::string kOdd = "!-_ax1z";
-        if (pick(0, 6)) return garage::twoDigits(pick(0, 99));
+        if (pick(0, 6)) return mekscheme::twoDigits(pick(0, 99));
         std::string s(2, ' ');
         s[0] = pick(0, 1) ? kOdd[static_cast<std::size_t>(pick(0, 6))] : static_cast<char>('0' + pick(0, 9));
         s[1] = kOdd[static_cast<std::size_t>(pick(0, 6))];
@@ -116,7 +116,7 @@ private:
         // The target click: a row of the bay, sometimes none.
         const int selpos = pick(0, 9) == 0 ? -1 : pick(0, static_cast<int>(rows.size()) - 1);
         const FolderResult finish =
-            garage::finishMove(rows, selpos, garage::moveBase(selected) + "usr.mek", start.name);
+            garage::finishMove(rows, selpos, mekscheme::moveBase(selected) + "usr.mek", start.name);
         if (std::string w = check("move finish", finish); !w.empty()) return w;
         injected_ = 0;
         // The window rebuilds; after a finish it runs Optimize.
@@ -150,7 +150,7 @@ private:
     {
         const std::vector<BayRows> bays = folder_.ownBays();
         const std::string code = bays.empty() ? "frm" : bays.front().front().substr(0, 3);
-        const std::string name = garage::ownDesignName(code, pick(0, 10));
+        const std::string name = mekscheme::ownDesignName(code, pick(0, 10));
         if (!exists(name)) folder_.writeIntruder(name, label());
         return folder_.intact();
     }

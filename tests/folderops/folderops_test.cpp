@@ -39,20 +39,8 @@ struct Recorder {
 
 // ---- Names ---------------------------------------------------------------------
 
-TEST(FolderNames, PartsOfANameAndTheNamesFormed)
+TEST(FolderNames, FailureTexts)
 {
-    EXPECT_EQ(garage::chassisCode("frm03usr.mek"), "frm");
-    EXPECT_EQ(garage::designNumber("frm03usr.mek"), 3);
-    EXPECT_EQ(garage::designNumber("frm47usr.mek"), 47);
-    EXPECT_EQ(garage::designNumber("grg1xusr.mek"), 1);    // leading digits only
-    EXPECT_EQ(garage::designNumber("grgxyusr.mek"), 0);    // no digit gives 0
-    EXPECT_EQ(garage::designNumber("grg-1usr.mek"), 0);
-    EXPECT_EQ(garage::twoDigits(0), "00");
-    EXPECT_EQ(garage::twoDigits(7), "07");
-    EXPECT_EQ(garage::twoDigits(99), "99");
-    EXPECT_EQ(garage::ownDesignName("whm", 5), "whm05usr.mek");
-    EXPECT_EQ(garage::moveBase("frm03usr.mek"), "frm03");
-    EXPECT_EQ(garage::parkedName("frm03usr.mek"), "frm03usr.xxx");
     EXPECT_EQ(garage::renameFailureText("a.mek", "b.mek", "File exists"), "Could not rename a.mek to b.mek: File exists");
     EXPECT_EQ(garage::deleteFailureText("a.mek", "Operation not permitted"), "Could not delete a.mek: Operation not permitted");
 }
@@ -136,12 +124,12 @@ TEST_P(MoveExamples, RenamesInOrderAndEveryDesignInItsPlace)
     const std::string selected = frmName(findNumberOf(c.before, c.moved));
     const FolderResult start = garage::startMove(selected);
     ASSERT_TRUE(start.ok) << start.message;
-    EXPECT_EQ(start.name, garage::parkedName(selected));
+    EXPECT_EQ(start.name, mekscheme::parkedName(selected));
 
     const int selpos = static_cast<int>(
         std::find(rows.begin(), rows.end(), frmName(findNumberOf(c.before, c.clicked))) - rows.begin());
     const FolderResult finish =
-        garage::finishMove(rows, selpos, garage::moveBase(selected) + "usr.mek", start.name);
+        garage::finishMove(rows, selpos, mekscheme::moveBase(selected) + "usr.mek", start.name);
     ASSERT_TRUE(finish.ok) << finish.message;
 
     const FolderResult opt = garage::optimize(folder.ownBays());
@@ -216,7 +204,7 @@ TEST(OptimizeLimit, RowsPastTheHundredthKeepTheirNames)
 {
     DesignFolder folder;
     // 80 numbered designs and 26 with letters: rows 80..99 get 80..99, the rest stay.
-    for (int n = 0; n < 80; ++n) folder.write(garage::ownDesignName("nva", n), "N" + std::to_string(n));
+    for (int n = 0; n < 80; ++n) folder.write(mekscheme::ownDesignName("nva", n), "N" + std::to_string(n));
     for (char ch = 'a'; ch <= 'z'; ++ch) folder.write(std::string("nva") + ch + ch + "usr.mek", std::string("L") + ch);
     const FolderResult r = garage::optimize(folder.ownBays());
     ASSERT_TRUE(r.ok) << r.message;
@@ -234,7 +222,7 @@ TEST(OptimizeLimit, AKeptRowHoldingATargetKeepsTheRowsBeforeIt)
     DesignFolder folder;
     // 00..19, 1x, 20..99, xy: 102 rows; row 100 ("99") keeps its name, so the
     // rows that would shift onto it keep theirs too: nothing moves, nothing fails.
-    for (int n = 0; n < 100; ++n) folder.write(garage::ownDesignName("mdg", n), "M" + std::to_string(n));
+    for (int n = 0; n < 100; ++n) folder.write(mekscheme::ownDesignName("mdg", n), "M" + std::to_string(n));
     folder.write("mdg1xusr.mek", "X");
     folder.write("mdgxyusr.mek", "Y");
     Recorder rec;
@@ -290,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(FolderOps, AddCases, ::testing::ValuesIn(kAddCases),
 TEST(AddLimit, AllNumbers90To99TakenChangesNothing)
 {
     DesignFolder folder;
-    for (int n = 90; n <= 99; ++n) folder.write(garage::ownDesignName("frm", n), "F" + std::to_string(n));
+    for (int n = 90; n <= 99; ++n) folder.write(mekscheme::ownDesignName("frm", n), "F" + std::to_string(n));
     folder.write("frm04plr.mek", "P");
     const std::string before = describe(folder);
     const FolderResult r = garage::addDesign("frm04plr.mek");
@@ -336,22 +324,30 @@ TEST(Delete, AFileGoneIsAFailureNamingIt)
     EXPECT_EQ(r.message, "Could not delete frm02usr.mek: No such file or directory");
 }
 
-// ---- Recovery of parked designs -----------------------------------------------------
+// ---- Start-up recovery --------------------------------------------------------------
 
 struct RecoverCase {
     const char* name;
     const char* before;
     const char* after;
+    const char* notice;   // "" when every design got its own name back
 };
 void PrintTo(const RecoverCase& c, std::ostream* os) { *os << c.name; }
 
 const RecoverCase kRecoverCases[] = {
-    {"OwnNameFree", "frm03usr.xxx:A frm00usr.mek:B", "frm00usr.mek:B frm03usr.mek:A"},
+    {"OwnNameFree", "frm03usr.xxx:A frm00usr.mek:B", "frm00usr.mek:B frm03usr.mek:A", ""},
     {"OwnNameTakenFirstFreeNumber", "frm03usr.xxx:A frm03usr.mek:B frm00usr.mek:C frm02usr.mek:D",
-     "frm00usr.mek:C frm01usr.mek:A frm02usr.mek:D frm03usr.mek:B"},
+     "frm00usr.mek:C frm01usr.mek:A frm02usr.mek:D frm03usr.mek:B",
+     "The design parked as frm03usr.xxx could not get its name frm03usr.mek back, which another file bears: "
+     "it is now frm01usr.mek"},
     {"SeveralChassis", "drw07usr.xxx:A whm00usr.xxx:B whm00usr.mek:C",
-     "drw07usr.mek:A whm00usr.mek:C whm01usr.mek:B"},
-    {"OddStem", "grgxyusr.xxx:A", "grgxyusr.mek:A"},
+     "drw07usr.mek:A whm00usr.mek:C whm01usr.mek:B",
+     "The design parked as whm00usr.xxx could not get its name whm00usr.mek back, which another file bears: "
+     "it is now whm01usr.mek"},
+    {"OddStem", "grgxyusr.xxx:A", "grgxyusr.mek:A", ""},
+    // No Move parks a name without a chassis code: such files are not ours.
+    {"NamesWithoutAChassisCodeStay", "notesusr.xxx:N FRM01usr.xxx:U abc01usr.xxx:X frm01usr.xxx:A",
+     "FRM01usr.xxx:U abc01usr.xxx:X frm01usr.mek:A notesusr.xxx:N", ""},
 };
 
 class RecoverCases : public ::testing::TestWithParam<RecoverCase> {};
@@ -361,10 +357,11 @@ TEST_P(RecoverCases, EveryParkedDesignGetsADesignName)
     const RecoverCase& c = GetParam();
     DesignFolder folder;
     writeAll(folder, c.before);
-    const FolderResult r = garage::recoverParked();
+    const FolderResult r = garage::recoverAtStart();
     EXPECT_TRUE(r.ok) << r.message;
     EXPECT_EQ(describe(folder), c.after);
-    EXPECT_EQ(folder.allListed(), "");
+    EXPECT_EQ(r.notice, c.notice);
+    EXPECT_EQ(folder.intact(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(FolderOps, RecoverCases, ::testing::ValuesIn(kRecoverCases),
@@ -373,13 +370,85 @@ INSTANTIATE_TEST_SUITE_P(FolderOps, RecoverCases, ::testing::ValuesIn(kRecoverCa
 TEST(Recover, EveryNumberTakenLeavesItParkedAndSaysSo)
 {
     DesignFolder folder;
-    for (int n = 0; n <= 99; ++n) folder.write(garage::ownDesignName("frm", n), "F" + std::to_string(n));
+    for (int n = 0; n <= 99; ++n) folder.write(mekscheme::ownDesignName("frm", n), "F" + std::to_string(n));
     folder.write("frm03usr.xxx", "P");
-    const FolderResult r = garage::recoverParked();
+    const FolderResult r = garage::recoverAtStart();
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "Could not give frm03usr.xxx a design name: numbers 00 to 99 of frm are all taken");
     EXPECT_EQ(folder.labelOf("frm03usr.xxx"), "P");
     EXPECT_EQ(folder.intact(), "");
+}
+
+// A rename on a file system without RENAME_NOREPLACE links the new name and
+// then unlinks the old one; cut off between the two, it leaves one file under
+// two names. Each case makes such links by hand: "new=old" links new to old.
+struct DoubleNameCase {
+    const char* name;
+    const char* before;
+    const char* links;
+    const char* after;
+};
+void PrintTo(const DoubleNameCase& c, std::ostream* os) { *os << c.name; }
+
+const DoubleNameCase kDoubleNameCases[] = {
+    // Optimize or a Move's shift cut off: the first name in listing order stays.
+    {"OwnDesignTwiceKeepsTheFirstName", "frm00usr.mek:A frm04usr.mek:E", "frm05usr.mek=frm04usr.mek",
+     "frm00usr.mek:A frm04usr.mek:E"},
+    {"OpponentsDesignTwice", "tbr00plr.mek:A tbr03plr.mek:B", "tbr01plr.mek=tbr03plr.mek",
+     "tbr00plr.mek:A tbr01plr.mek:B"},
+    // A Move start or a restore cut off: the parked name goes, no other number taken.
+    {"ParkedAndItsOwnName", "frm00usr.mek:A frm01usr.mek:B", "frm01usr.xxx=frm01usr.mek",
+     "frm00usr.mek:A frm01usr.mek:B"},
+    // The parked design's place in the finish cut off: back at its own name, once.
+    {"ParkedAndItsNewPlace", "frm00usr.mek:A frm01usr.xxx:B frm02usr.mek:C frm04usr.mek:D",
+     "frm03usr.mek=frm01usr.xxx", "frm00usr.mek:A frm01usr.mek:B frm02usr.mek:C frm04usr.mek:D"},
+};
+
+class DoubleNames : public ::testing::TestWithParam<DoubleNameCase> {};
+
+TEST_P(DoubleNames, EachDesignIsLeftUnderOneName)
+{
+    const DoubleNameCase& c = GetParam();
+    DesignFolder folder;
+    writeAll(folder, c.before);
+    for (const std::string& link : words(c.links)) {
+        const auto eq = link.find('=');
+        ASSERT_EQ(::link(link.substr(eq + 1).c_str(), link.substr(0, eq).c_str()), 0) << link;
+    }
+    const FolderResult r = garage::recoverAtStart();
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.notice, "");
+    EXPECT_EQ(describe(folder), c.after);
+    EXPECT_EQ(folder.allListed(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(FolderOps, DoubleNames, ::testing::ValuesIn(kDoubleNameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DoubleNames, OnlyNamesOfOneChassisInOneListingCount)
+{
+    DesignFolder folder;
+    writeAll(folder, "frm00usr.mek:A tbr00plr.mek:B notesusr.xxx:N");
+    ASSERT_EQ(::link("frm00usr.mek", "grg00usr.mek"), 0);   // another chassis
+    ASSERT_EQ(::link("tbr00plr.mek", "tbr90usr.mek"), 0);   // the other listing
+    ASSERT_EQ(::link("frm00usr.mek", "abc00usr.mek"), 0);   // in no bay
+    const std::string before = describe(folder);
+    const FolderResult r = garage::recoverAtStart();
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(describe(folder), before);
+}
+
+TEST(DoubleNames, ARemovalThatFailsIsReportedAndTheRestGoOn)
+{
+    DesignFolder folder;
+    writeAll(folder, "frm00usr.mek:A grg00usr.mek:G");
+    ASSERT_EQ(::link("frm00usr.mek", "frm01usr.mek"), 0);
+    ASSERT_EQ(::link("grg00usr.mek", "grg01usr.mek"), 0);
+    HookGuard hook([](long, const std::string& from, const std::string&) { return from == "frm01usr.mek" ? EIO : 0; });
+    const FolderResult r = garage::recoverAtStart();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Could not delete frm01usr.mek: Input/output error");
+    EXPECT_EQ(describe(folder), "frm00usr.mek:A frm01usr.mek:A grg00usr.mek:G");
 }
 
 // ---- Move: refusals and cancels -------------------------------------------------------
@@ -422,15 +491,34 @@ TEST(MoveFinish, CancelWithTheOwnNameTakenGivesTheFirstFreeNumber)
     const FolderResult r = garage::finishMove(rows, -1, "frm01usr.mek", "frm01usr.xxx");
     EXPECT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.name, "frm03usr.mek");
+    EXPECT_EQ(r.notice, garage::otherNumberText("frm01usr.xxx", "frm01usr.mek", "frm03usr.mek"));
     EXPECT_EQ(folder.labelOf("frm03usr.mek"), "B");
     EXPECT_EQ(folder.labelOf("frm01usr.mek"), "Intruder");
+    EXPECT_EQ(folder.allListed(), "");
+}
+
+TEST(MoveFinish, AFailedFinishWhoseDesignTakesAnotherNumberSaysBoth)
+{
+    DesignFolder folder;
+    writeAll(folder, "frm00usr.mek:A frm01usr.mek:B frm02usr.mek:C");
+    const BayRows rows = folder.ownBay("frm");
+    ASSERT_TRUE(garage::startMove("frm01usr.mek").ok);
+    folder.writeIntruder("frm01usr.mek", "Intruder");
+    Recorder rec;
+    rec.faults[1] = EIO;   // C 02>03
+    HookGuard hook(std::ref(rec));
+    const FolderResult r = garage::finishMove(rows, 2, "frm01usr.mek", "frm01usr.xxx");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Could not rename frm02usr.mek to frm03usr.mek: Input/output error");
+    EXPECT_EQ(r.notice, garage::otherNumberText("frm01usr.xxx", "frm01usr.mek", "frm03usr.mek"));
+    EXPECT_EQ(folder.labelOf("frm03usr.mek"), "B");
     EXPECT_EQ(folder.allListed(), "");
 }
 
 TEST(MoveFinish, AShiftPast99IsRefusedBeforeAnythingIsRenamed)
 {
     DesignFolder folder;
-    for (int n = 0; n <= 99; ++n) folder.write(garage::ownDesignName("stm", n), "S" + std::to_string(n));
+    for (int n = 0; n <= 99; ++n) folder.write(mekscheme::ownDesignName("stm", n), "S" + std::to_string(n));
     const std::string before = describe(folder);
     const BayRows rows = folder.ownBay("stm");
     ASSERT_TRUE(garage::startMove("stm10usr.mek").ok);
@@ -448,7 +536,7 @@ TEST(MoveFinish, AShiftPast99IsRefusedBeforeAnythingIsRenamed)
 TEST(MoveFinish, MovingTheDesignNumbered99ItselfIsAllowed)
 {
     DesignFolder folder;
-    for (int n = 0; n <= 99; ++n) folder.write(garage::ownDesignName("stm", n), "S" + std::to_string(n));
+    for (int n = 0; n <= 99; ++n) folder.write(mekscheme::ownDesignName("stm", n), "S" + std::to_string(n));
     const BayRows rows = folder.ownBay("stm");
     ASSERT_TRUE(garage::startMove("stm99usr.mek").ok);
     const FolderResult r = garage::finishMove(rows, 50, "stm99usr.mek", "stm99usr.xxx");
@@ -525,7 +613,7 @@ TEST(MoveFinishFaults, TheParkedDesignsWayBackFailingKeepsItParkedAndSaysSo)
     EXPECT_EQ(folder.intact(), "");
     // What the next start does.
     platform::setRenameHook({});
-    EXPECT_TRUE(garage::recoverParked().ok);
+    EXPECT_TRUE(garage::recoverAtStart().ok);
     EXPECT_EQ(describe(folder), "frm00usr.mek:A frm01usr.mek:B frm02usr.mek:C");
 }
 

@@ -2,6 +2,7 @@
 // and display toggles, the button and menu states of every event, and the
 // folder operations with their failures, on fixture folders.
 #include "garagefixture.h"
+#include "mainwindow/folderops.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -446,6 +447,7 @@ TEST_F(Commands, MoveStartWithItsTemporaryNameTakenRenamesNothing)
     mekfixture::writeBytes(folder / "frm01usr.xxx", {'x'});
     garage::Garage& g = load();  // the first load restores the leftover as frm02usr.mek
     EXPECT_EQ(folder.files(), (std::vector<std::string>{"frm00usr.mek", "frm01usr.mek", "frm02usr.mek"}));
+    boxes.clear();
     mekfixture::writeBytes(folder / "frm01usr.xxx", {'y'});
     clickRow(shown(0), 1);
     g.Command2_Click();
@@ -486,10 +488,54 @@ TEST_F(Commands, ClosingDuringAMoveGivesTheParkedDesignItsNameBack)
 
 TEST_F(Commands, AParkedDesignFromAnEarlierRunIsListedAgain)
 {
-    designs({"mdg00usr.mek", "mdg03usr.xxx", "mdg01usr.xxx", "mdg01usr.mek"});
+    designs({"mdg00usr.mek", "mdg03usr.xxx", "mdg01usr.xxx", "mdg01usr.mek", "notesusr.xxx"});
     garage::Garage& g = load();
-    EXPECT_EQ(folder.files(), (std::vector<std::string>{"mdg00usr.mek", "mdg01usr.mek", "mdg02usr.mek", "mdg03usr.mek"}));
+    EXPECT_EQ(folder.files(),
+              (std::vector<std::string>{"mdg00usr.mek", "mdg01usr.mek", "mdg02usr.mek", "mdg03usr.mek", "notesusr.xxx"}));
     EXPECT_EQ(g.List1[0].ListCount(), 4);
+    // The one that could not get its own name back says where it went.
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].prompt.toStdString(), garage::otherNumberText("mdg01usr.xxx", "mdg01usr.mek", "mdg02usr.mek"));
+}
+
+TEST_F(Commands, ADesignLeftUnderTwoNamesIsListedOnce)
+{
+    designs({"frm00usr.mek", "frm02usr.mek"});
+    const std::string bytes = bytesOf("frm02usr.mek");
+    fs::create_hard_link(folder / "frm02usr.mek", folder / "frm03usr.mek");
+    garage::Garage& g = load();
+    EXPECT_EQ(rows(g.List1[0]), (std::vector<std::string>{"frm00usr.mek", "frm02usr.mek"}));
+    EXPECT_EQ(folder.files(), (std::vector<std::string>{"frm00usr.mek", "frm02usr.mek"}));
+    EXPECT_EQ(bytesOf("frm02usr.mek"), bytes);
+    EXPECT_TRUE(boxes.empty());
+}
+
+// A Move that ends without its target while another file has taken the parked
+// design's own name: the design takes the first free number, and the box says so.
+TEST_F(Commands, AParkedDesignThatTakesAnotherNumberIsNamedInABox)
+{
+    using End = std::function<void(garage::Garage&)>;
+    const std::pair<const char*, End> ends[] = {
+        {"target click on no row", [this](garage::Garage&) { clickRow(shown(0), -1); }},
+        {"window closed", [](garage::Garage& g) { g.window()->close(); }},
+    };
+    for (const auto& [how, end] : ends) {
+        SCOPED_TRACE(how);
+        for (const auto& f : folder.files()) fs::remove(folder / f);
+        designs({"frm00usr.mek", "frm01usr.mek", "frm02usr.mek"});
+        garage::Garage& g = load();
+        clickRow(shown(0), 2);
+        g.display_Click(0);   // the row's selection goes, so the target click can miss
+        g.Command2_Click();
+        ASSERT_EQ(g.movemode, 1);
+        mekfixture::writeBytes(folder / "frm02usr.mek", {'i', 'n'});
+        boxes.clear();
+        end(g);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].prompt.toStdString(), garage::otherNumberText("frm02usr.xxx", "frm02usr.mek", "frm03usr.mek"));
+        EXPECT_FALSE(fs::exists(folder / "frm02usr.xxx"));
+        EXPECT_EQ(bytesOf("frm02usr.mek"), "in");
+    }
 }
 
 TEST_F(Commands, ImmutableDesignStopsOptimize)

@@ -5,7 +5,7 @@
 // was overwritten, the bays list exactly what the folder holds, and no injected
 // failure passed without a message.
 #include "garagefixture.h"
-#include "mainwindow/chassis.h"
+#include "mekscheme/chassis.h"
 
 #include <QTest>
 #include <algorithm>
@@ -62,7 +62,7 @@ protected:
         std::vector<std::string> out;
         const std::string tag = garage->opponents ? "plr.mek" : "usr.mek";
         for (const auto& f : folder.files())
-            if (f.size() == 12 && f.ends_with(tag) && garage::chassisName(f.substr(0, 3))) out.push_back(f);
+            if (f.size() == 12 && f.ends_with(tag) && mekscheme::findChassis(f.substr(0, 3))) out.push_back(f);
         return out;
     }
 
