@@ -16,5 +16,6 @@ int main(int argc, char** argv)
 
     app::Program program;
     program.start();
+    platform::warmUpToolkit();  // while the splash runs, not inside the main window's first show
     return QApplication::exec();
 }

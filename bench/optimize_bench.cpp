@@ -1,171 +1,117 @@
-// Optimize of 1,485 own designs (15 chassis x 99, numbered 01 to 99 so that every
-// design moves down by one) against the least the same work can cost: one bare
-// read of the folder (opendir/readdir) and a bare loop of the same renames.
-// Optimize's side includes the listing that the window's rebuild hands it.
-// Each iteration first puts the folder back (01 to 99) outside the timing.
-// Prints both times and their ratio; the aim is within 1.5x.
-#include <benchmark/benchmark.h>
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <stdio.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
+// The Optimize click as the user waits for it: the button's handler (renumber:
+// its plan, its renames and the rebuild that follows) and then the event loop
+// until the shown window has laid out and painted everything, against the bare
+// renames (renameat2, ascending) plus the floor of a rebuild
+// (bench::floorRebuild).
+//
+// Folders: 15 chassis x 10 and x 99 own designs (150 and 1,485), numbered from
+// 01, so that every number shifts down by one. Before each click, outside the
+// timing, the folder is put back and the window rebuilt from it.
+// Goal: within 1.1x of the floor.
+#include "benchsupport.h"
 #include "mainwindow/folderops.h"
-#include "mekscheme/designname.h"
-#include "mekfixture.h"
+#include "mainwindow/garage.h"
 #include "platform/fileops.h"
+#include "platform/system.h"
+
+#include <QApplication>
+#include <stdio.h>
 
 namespace {
 
-const std::vector<std::string> kCodes = {"drw", "frm", "grg", "hlb", "jnr", "ktf", "mdg", "mrd",
-                                         "nva", "rfl", "smn", "stm", "tbr", "whk", "whm"};
-constexpr int kPerChassis = 99;
+std::map<int, std::string> folders;
 
-// The bench folder: made once, current for the whole run, removed at exit.
-class BenchFolder {
-public:
-    BenchFolder()
-    {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/tolvane-bench-XXXXXX";
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = tmpl;
-        if (::chdir(path_.c_str()) != 0) throw std::runtime_error("cannot enter " + path_.string());
-        unsigned seed = 0;
-        for (const std::string& code : kCodes)
-            for (int n = 1; n <= kPerChassis; ++n)
-                mekfixture::writeDesign(path_ / mekscheme::ownDesignName(code, n),
-                                        mekfixture::sample(code + std::to_string(n), seed++));
-    }
-    ~BenchFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-
-private:
-    std::filesystem::path path_;
-};
-
-BenchFolder& folder()
+const std::string& folderOf(int perChassis)
 {
-    static BenchFolder f;
-    return f;
+    auto it = folders.find(perChassis);
+    if (it == folders.end()) it = folders.emplace(perChassis, bench::makeFolder(perChassis, 0, 1)).first;
+    return it->second;
 }
 
 void bareRename(const std::string& from, const std::string& to)
 {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
-        throw std::runtime_error("rename " + from + " to " + to + " failed");
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) std::abort();
 }
 
-// The renames of one Optimize here: number n to n - 1, ascending.
-const std::vector<garage::Rename>& downRenames()
+// Number n to n - 1 for every design, ascending: one Optimize of this folder.
+std::vector<garage::Rename> downRenames(int perChassis)
 {
-    static const std::vector<garage::Rename> renames = [] {
-        std::vector<garage::Rename> r;
-        for (const std::string& code : kCodes)
-            for (int n = 1; n <= kPerChassis; ++n)
-                r.push_back({mekscheme::ownDesignName(code, n), mekscheme::ownDesignName(code, n - 1)});
-        return r;
-    }();
+    std::vector<garage::Rename> renames;
+    for (const char* code : bench::kCodes)
+        for (int n = 1; n <= perChassis; ++n) renames.push_back({bench::designName(code, n, "usr"), bench::designName(code, n - 1, "usr")});
     return renames;
 }
 
-// Back to 01..99: the renames undone, descending.
-void restoreFolder()
+// Back to 01.. : the renames undone, descending.
+void restoreFolder(const std::string& folder, const std::vector<garage::Rename>& renames)
 {
-    const auto& renames = downRenames();
+    if (::chdir(folder.c_str()) != 0) std::abort();
     for (auto it = renames.rbegin(); it != renames.rend(); ++it) bareRename(it->to, it->from);
 }
 
-// The bays as the window's rebuild lists them.
-std::vector<garage::BayRows> listBays()
+void Floor(benchmark::State& state)
 {
-    std::vector<garage::BayRows> bays;
-    for (const std::string& name : platform::listFiles("?????usr.mek")) {
-        if (bays.empty() || bays.back().front().compare(0, 3, name, 0, 3) != 0) bays.emplace_back();
-        bays.back().push_back(name);
+    const int perChassis = static_cast<int>(state.range(0));
+    const std::string& folder = folderOf(perChassis);
+    const auto renames = downRenames(perChassis);
+    for (auto _ : state) {
+        if (::chdir(folder.c_str()) != 0) std::abort();
+        for (const garage::Rename& r : renames) bareRename(r.from, r.to);
+        bench::floorRebuild(folder);
+        state.PauseTiming();
+        restoreFolder(folder, renames);
+        state.ResumeTiming();
     }
-    return bays;
 }
 
-void BM_Optimize(benchmark::State& state)
+void Optimize(benchmark::State& state)
 {
-    folder();
+    const int perChassis = static_cast<int>(state.range(0));
+    const std::string& folder = folderOf(perChassis);
+    const auto renames = downRenames(perChassis);
+    platform::setProgramFolder(folder);
+    bench::EventCounter counter;
+    garage::Garage g;
+    g.Show();
+    bench::settle(counter);
     for (auto _ : state) {
-        const garage::FolderResult r = garage::optimize(listBays());
-        if (!r || r.done.size() != downRenames().size()) {
-            state.SkipWithError("Optimize did not make the expected renames");
+        g.dispatch([&] { g.Command1_Click(); });  // "Optimize Mek Folder"
+        bench::settle(counter);
+        state.PauseTiming();
+        if (g.List1[0].List(0) != QLatin1String("drw00usr.mek") || g.List1[14].ListCount() != perChassis) {
+            state.SkipWithError("Optimize did not renumber the folder");
             break;
         }
-        state.PauseTiming();
-        restoreFolder();
+        restoreFolder(folder, renames);
+        g.dispatch([&] { g.Form_Load(); });
+        bench::settle(counter);
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(downRenames().size()));
+    g.Unload();
 }
 
-void BM_BareRenames(benchmark::State& state)
-{
-    folder();
-    for (auto _ : state) {
-        DIR* dir = ::opendir(".");
-        long entries = 0;
-        while (const dirent* e = ::readdir(dir)) {
-            benchmark::DoNotOptimize(e->d_name[0]);
-            ++entries;
-        }
-        ::closedir(dir);
-        benchmark::DoNotOptimize(entries);
-        for (const garage::Rename& r : downRenames()) bareRename(r.from, r.to);
-        state.PauseTiming();
-        restoreFolder();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(downRenames().size()));
-}
-
-BENCHMARK(BM_Optimize)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BareRenames)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The console report, keeping each benchmark's real time for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
+BENCHMARK(Floor)->Arg(10)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Optimize)->Arg(10)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    platform::setUpToolkit();
+    bench::quietPlatformNotes();
+    platform::setEndProgramHandler([] {});
+    platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return platform::vbOK; });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    bench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto opt = reporter.times.find("BM_Optimize");
-    const auto bare = reporter.times.find("BM_BareRenames");
-    if (opt != reporter.times.end() && bare != reporter.times.end() && bare->second > 0) {
-        std::printf("Optimize:             %.3f ms\n", opt->second);
-        std::printf("bare read + renames:  %.3f ms\n", bare->second);
-        std::printf("ratio:                %.2fx (aim: within 1.5x)\n", opt->second / bare->second);
-    }
+    std::printf("\nOptimize click (plan, renames, rebuild, layout and paint) against bare renames + floor rebuild:\n");
+    for (int n : {10, 99})
+        reporter.ratio(std::to_string(15 * n) + " designs", "Optimize/" + std::to_string(n) + "/real_time",
+                       "Floor/" + std::to_string(n) + "/real_time", "(goal 1.1x)");
+    for (const auto& [n, folder] : folders) std::filesystem::remove_all(folder);
     return 0;
 }

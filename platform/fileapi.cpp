@@ -61,18 +61,11 @@ std::int32_t _lread(std::int32_t handle, void* buffer, std::uint32_t count)
     if (handle < 0 || (buffer == nullptr && count > 0)) return -1;
     // A count that reads as negative (a failed size query) reads nothing.
     if (count > 0x7FFFFFFFu) return -1;
-    auto* out = static_cast<unsigned char*>(buffer);
-    std::uint32_t done = 0;
-    while (done < count) {
-        const ssize_t got = ::read(handle, out + done, count - done);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return -1;
-        }
-        if (got == 0) break;
-        done += static_cast<std::uint32_t>(got);
-    }
-    return static_cast<std::int32_t>(done);
+    ssize_t got;
+    do
+        got = ::read(handle, buffer, count);
+    while (got < 0 && errno == EINTR);
+    return got < 0 ? -1 : static_cast<std::int32_t>(got);
 }
 
 std::int32_t _llseek(std::int32_t handle, std::int32_t offset, std::int32_t origin)

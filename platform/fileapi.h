@@ -37,8 +37,10 @@ std::int32_t OpenFile(const std::string& name, OFSTRUCT& record, std::uint32_t s
 // a regular file). `high` may be null; when given it receives the high 32 bits.
 std::int32_t GetFileSize(std::int32_t handle, std::uint32_t* high);
 
-// Reads up to `count` bytes from the current position; the number read, or -1.
-// Keeps reading after short reads until `count` bytes or the end of the file.
+// Reads up to `count` bytes from the current position in one read, as the old
+// function does: the number read (for a regular file all of it up to `count`
+// or the end; from a pipe what it holds), 0 at the end, or -1. A read that a
+// signal interrupts before it got anything is made again.
 std::int32_t _lread(std::int32_t handle, void* buffer, std::uint32_t count);
 
 // Moves the file position: origin 0 from the start, 1 from the current

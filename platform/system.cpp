@@ -5,7 +5,12 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QListView>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QPointer>
 #include <QScreen>
@@ -14,6 +19,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <QStringListModel>
+#include <QVBoxLayout>
 
 namespace platform {
 namespace {
@@ -32,6 +39,35 @@ void setUpToolkit()
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPointSizeF(7.5);
     QApplication::setFont(font);
+}
+
+void warmUpToolkit()
+{
+    // Every printable character, so that the glyphs the windows draw are cached.
+    QString printable;
+    for (char c = 32; c < 127; ++c) printable.append(QLatin1Char(c));
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* menuBar = new QMenuBar(&window);
+    menuBar->setNativeMenuBar(false);
+    menuBar->addMenu(QStringLiteral("File"))->addAction(printable);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(new QPushButton(printable, &window));
+    auto* label = new QLabel(printable, &window);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    layout->addWidget(label);
+    auto* list = new QListView(&window);
+    auto* rows = new QStringListModel(QStringList{printable, printable}, list);
+    list->setModel(rows);
+    layout->addWidget(list);
+    window.resize(200, 150);
+    QImage canvas(window.size(), QImage::Format_ARGB32_Premultiplied);
+    window.render(&canvas);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QPainter painter(&canvas);
+    painter.setFont(bold);
+    painter.drawText(0, 20, printable);
 }
 
 int GetSystemMetrics(int index)

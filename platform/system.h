@@ -18,6 +18,13 @@ namespace platform {
 // made for ("255/255" fits an armour box, "Right Torso" its heading).
 void setUpToolkit();
 
+// The toolkit's one-time work that the first window with text would otherwise
+// do inside its first show: the font database and the default font's glyphs,
+// and the style's polish of buttons, labels, lists and a menu bar. Drawn on a
+// throwaway window that is never shown; call once, after setUpToolkit, while
+// the splash (which shows no text) is on screen.
+void warmUpToolkit();
+
 // GetSystemMetrics with the two indexes the program asks for.
 inline constexpr int SM_CXFULLSCREEN = 16;
 inline constexpr int SM_CYFULLSCREEN = 17;

@@ -54,8 +54,10 @@ void opener::Timer2_Timer()
     if (passcount > kPasses) {
         Timer2.setEnabled(false);
         // The main window's load handler unloads this window from inside the
-        // show; nothing of the splash is touched after it.
+        // show; nothing of the window is touched after it. Once unloaded, its
+        // decoded frames go too: the boxes that shared them go with the window.
         Garage.Show();
+        if (!Loaded()) frames_ = {};
     }
 }
 

@@ -34,7 +34,8 @@ public:
     // ---- handlers ----
     void Timer2_Timer();
 
-    // The decoded frame pictures (null until the window is first created).
+    // The decoded frame pictures (null until the window is created, and again
+    // once it is unloaded).
     const QPixmap& framePicture(int i) const { return frames_[static_cast<std::size_t>(i)]; }
 
 protected:

@@ -173,6 +173,7 @@ TEST_F(SplashTest, UnloadFromInsideTheTickIsDeferredAndLaterUnloadsAreHarmless)
     EXPECT_FALSE(window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+    for (int i = 0; i < splash::kFrames; ++i) EXPECT_TRUE(splash.framePicture(i).isNull()) << "frame " << i << " kept";
 
     main.rebuild();
     splash.Unload();
