@@ -5,6 +5,8 @@
 #pragma once
 
 #include "mekfixture.h"
+#include "mekscheme/chassis.h"
+#include "mekscheme/designname.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -28,15 +30,10 @@
 
 namespace bench {
 
-inline constexpr const char* kCodes[15] = {"drw", "frm", "grg", "hlb", "jnr", "ktf", "mdg", "mrd",
-                                           "nva", "rfl", "smn", "stm", "tbr", "whk", "whm"};
-
-// "drw07usr.mek"
-inline std::string designName(const char* code, int number, const char* tag)
+// An opponent's design name: "drw07plr.mek".
+inline std::string opponentDesignName(std::string_view code, int number)
 {
-    char name[16];
-    std::snprintf(name, sizeof name, "%.3s%02d%.3s.mek", code, number % 100, tag);
-    return name;
+    return std::string(code) + mekscheme::twoDigits(number) + "plr.mek";
 }
 
 // A fresh folder with, for every chassis, own designs numbered first..first+own-1
@@ -47,12 +44,13 @@ inline std::string makeFolder(int own, int opponents, int first = 0)
     std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/tolvane-bench-XXXXXX";
     if (!::mkdtemp(path.data())) throw std::runtime_error("mkdtemp failed");
     unsigned seed = 0;
-    for (const char* code : kCodes) {
+    for (const mekscheme::Chassis& chassis : mekscheme::kChassis) {
+        const std::string code(chassis.code);
         for (int n = first; n < first + own; ++n)
-            mekfixture::writeDesign(std::filesystem::path(path) / designName(code, n, "usr"),
+            mekfixture::writeDesign(std::filesystem::path(path) / mekscheme::ownDesignName(code, n),
                                     mekfixture::sample(std::string(code) + " design " + std::to_string(n), seed++));
         for (int n = 0; n < opponents; ++n)
-            mekfixture::writeDesign(std::filesystem::path(path) / designName(code, n, "plr"),
+            mekfixture::writeDesign(std::filesystem::path(path) / opponentDesignName(code, n),
                                     mekfixture::sample(std::string(code) + " rival " + std::to_string(n), seed++));
     }
     return path;
@@ -63,13 +61,12 @@ inline std::string makeFolder(int own, int opponents, int first = 0)
 // open, read at most 1,000 bytes of and close each. Returns the names read.
 inline long floorRebuild(const std::string& folder)
 {
-    static constexpr std::string_view kTag = "usr.mek";
     if (::chdir(folder.c_str()) != 0) std::abort();
     std::vector<std::string> names;
     DIR* dir = ::opendir(".");
     while (const dirent* e = ::readdir(dir)) {
         const std::string_view n(e->d_name);
-        if (e->d_type == DT_REG && n.size() == 12 && n.substr(5) == kTag) names.emplace_back(n);
+        if (e->d_type == DT_REG && n.size() == 12 && n.substr(5) == mekscheme::kOwnTag) names.emplace_back(n);
     }
     ::closedir(dir);
     std::sort(names.begin(), names.end());

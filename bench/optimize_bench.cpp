@@ -37,8 +37,9 @@ void bareRename(const std::string& from, const std::string& to)
 std::vector<garage::Rename> downRenames(int perChassis)
 {
     std::vector<garage::Rename> renames;
-    for (const char* code : bench::kCodes)
-        for (int n = 1; n <= perChassis; ++n) renames.push_back({bench::designName(code, n, "usr"), bench::designName(code, n - 1, "usr")});
+    for (const mekscheme::Chassis& chassis : mekscheme::kChassis)
+        for (int n = 1; n <= perChassis; ++n)
+            renames.push_back({mekscheme::ownDesignName(chassis.code, n), mekscheme::ownDesignName(chassis.code, n - 1)});
     return renames;
 }
 

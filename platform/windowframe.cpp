@@ -73,9 +73,11 @@ std::optional<QMargins> requestFrameExtents(QWidget* window)
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     if (!c) return std::nullopt;
-    const xcb_atom_t request = internAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = internAtom(c, "_NET_FRAME_EXTENTS");
-    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || !managerSupports(c, request)) return std::nullopt;
+    // The atoms and whether the manager answers such requests, asked once.
+    static const xcb_atom_t request = internAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    static const xcb_atom_t extents = internAtom(c, "_NET_FRAME_EXTENTS");
+    static const bool supported = request != XCB_ATOM_NONE && extents != XCB_ATOM_NONE && managerSupports(c, request);
+    if (!supported) return std::nullopt;
 
     const auto id = static_cast<xcb_window_t>(window->winId());
     xcb_client_message_event_t message{};

@@ -8,19 +8,12 @@
 set -u
 build=$(cd "$1" && pwd)
 shots="$build/e2e-screenshots"
-work=$(mktemp -d "${TMPDIR:-/tmp}/tolvane-e2e-XXXXXX")
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
 fail() { echo "e2e FAILED: $*" >&2; exit 1; }
 
 command -v import >/dev/null || fail "import is missing (package imagemagick)"
 . "$(dirname "$0")/../support/xsession.sh"
-start_xsession 1280x900 "$work" || fail "no desktop"
+new_workdir e2e
+start_xsession 1280x900 || fail "no desktop"
 
 # ---- the player: the program with a scripted user ----
 mek="$work/mek"

@@ -1,10 +1,16 @@
-# A desktop of our own for a test run: an X server (Xvfb) on a free display
-# with the openbox window manager. Source it, then call
-#   start_xsession WIDTHxHEIGHT WORKDIR
-# which exports DISPLAY and adds the two processes to the array `pids`, which
-# the caller ends when it is done (e.g. in an EXIT trap).
+# A desktop of our own for a test or benchmark run: an X server (Xvfb) on a
+# free display with the openbox window manager. Source it, then call
+#   new_workdir NAME             a scratch folder in $work, removed at exit, with
+#                                every process in the array `pids` ended then
+#   start_xsession WIDTHxHEIGHT  exports DISPLAY; Xvfb and openbox join `pids`
+new_workdir() {
+    work=$(mktemp -d "${TMPDIR:-/tmp}/tolvane-$1-XXXXXX")
+    pids=()
+    trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"' EXIT
+}
+
 start_xsession() {
-    local size=$1 work=$2
+    local size=$1
     for tool in Xvfb openbox xdotool; do
         command -v "$tool" >/dev/null || { echo "$tool is missing (packages xvfb, xauth, openbox, xdotool)" >&2; return 1; }
     done
