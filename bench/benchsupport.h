@@ -116,15 +116,21 @@ inline void settle(EventCounter& counter)
     } while (counter.events != before);
 }
 
-// The console table, with each run's real time kept by its full name
-// ("Rebuild/150") for the ratios.
+// The console table, with each benchmark's real time kept by its name
+// ("Rebuild/1/real_time") for the ratios: the median of its repetitions, or
+// its one run when it was not repeated.
 class TimesReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            if (r.run_type == Run::RT_Iteration && r.repetitions <= 1)
+                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                times[r.run_name.str()] = r.GetAdjustedRealTime();
+        }
     }
     // Prints "label: figure, floor, ratio (goal)" when both ran.
     void ratio(const std::string& label, const std::string& figure, const std::string& floor, const char* goal) const
@@ -136,5 +142,24 @@ public:
     }
     std::map<std::string, double> times;
 };
+
+// Runs the benchmarks the command line selects. This machine is shared, so by
+// default each benchmark runs 7 times, interleaved at random with the others
+// (its floor among them), and reports the median; the command line can say
+// otherwise (--benchmark_repetitions=1).
+inline void runBenchmarks(int argc, char** argv, TimesReporter& reporter)
+{
+    static char repetitions[] = "--benchmark_repetitions=7";
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregates[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char*> args{argv[0], repetitions, interleave, aggregates};
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) std::exit(1);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
 
 }  // namespace bench

@@ -104,11 +104,8 @@ int main(int argc, char** argv)
     bench::quietPlatformNotes();
     platform::setEndProgramHandler([] {});
     platform::setMessageBoxHandler([](const platform::MessageBoxRequest&) { return platform::vbOK; });
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench::TimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv, reporter);
     std::printf("\nOptimize click (plan, renames, rebuild, layout and paint) against bare renames + floor rebuild:\n");
     for (int n : {10, 99})
         reporter.ratio(std::to_string(15 * n) + " designs", "Optimize/" + std::to_string(n) + "/real_time",

@@ -76,11 +76,8 @@ int main(int argc, char** argv)
     platform::setUpToolkit();
     bench::quietPlatformNotes();
     platform::setEndProgramHandler([] {});
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench::TimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv, reporter);
     std::printf("\nrebuild (View menu handler, layout and paint) against its floor:\n");
     for (int i = 0; i < 4; ++i)
         reporter.ratio(kLabels[i], "Rebuild/" + std::to_string(i) + "/real_time", "Floor/" + std::to_string(i) + "/real_time", kGoals[i]);

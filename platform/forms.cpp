@@ -2,6 +2,7 @@
 #include "forms.h"
 
 #include "fileops.h"
+#include "rowlist.h"
 #include "system.h"
 #include "twips.h"
 #include "windowframe.h"
@@ -12,8 +13,6 @@
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QLabel>
-#include <QListView>
-#include <QStringListModel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -77,21 +76,6 @@ std::vector<Form*>& handlerStack()
 }
 
 // Widgets whose mouse events the windows handle.
-// A list of text rows over a string model: the rows cost one string each.
-class ListWidget : public QListView {
-public:
-    explicit ListWidget(QWidget* parent) : QListView(parent), model(this) { setModel(&model); }
-    QStringListModel model;
-    std::function<void(QMouseEvent*)> onRelease;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        QListView::mouseReleaseEvent(e);  // the list settles its selection first
-        if (onRelease) onRelease(e);
-    }
-};
-
 // A label with a single-line border, drawn in black whatever its text colour
 // (a plain frame would take the text colour).
 class BorderedLabel : public QLabel {
@@ -183,6 +167,7 @@ void Control::attach(Form& form, QWidget* w, const ControlDesign& d)
     widget_ = w;
     form_ = &form;
     pendingVisible_.reset();
+    heldBack_ = false;
     form.registerControl(this);
     w->setGeometry(toPixels(d.left), toPixels(d.top), toPixels(d.width), toPixels(d.height));
     if (!d.font.isEmpty() || d.fontSize > 0 || d.bold) {
@@ -226,26 +211,32 @@ bool Control::Visible() const
     return pendingVisible_ ? *pendingVisible_ : !widget_->isHidden();
 }
 
-// Inside one of the form's handlers a control takes its new visibility when the
-// handler returns: a handler that hides every bay and shows most of them again
-// (a rebuild, a resize) then costs the toolkit only the real changes. Visible()
-// reports the new state at once.
-void Control::setVisible(bool v)
+bool Control::holdBack()
 {
-    if (!widget_) return;
-    if (form_ && form_->dispatching_ > 0) {
-        if (!pendingVisible_) form_->deferVisible(this);
-        pendingVisible_ = v;
-        return;
+    if (!form_ || form_->dispatching_ == 0) return false;
+    if (!heldBack_) {
+        heldBack_ = true;
+        form_->holdBack(this);
     }
+    return true;
+}
+
+void Control::applyHeldBack()
+{
+    heldBack_ = false;
+    if (!pendingVisible_ || !widget_) return;
+    const bool v = *pendingVisible_;
     pendingVisible_.reset();
     if (widget_->isHidden() == v) widget_->setVisible(v);
 }
 
-void Control::applyVisible()
+void Control::setVisible(bool v)
 {
-    if (!pendingVisible_ || !widget_) return;
-    const bool v = *pendingVisible_;
+    if (!widget_) return;
+    if (holdBack()) {
+        pendingVisible_ = v;
+        return;
+    }
     pendingVisible_.reset();
     if (widget_->isHidden() == v) widget_->setVisible(v);
 }
@@ -341,28 +332,48 @@ void Label::create(Form& form, const ControlDesign& d)
 QString Label::Caption() const
 {
     auto* l = qobject_cast<QLabel*>(widget_.data());
-    return l ? l->text() : QString();
+    if (!l) return {};
+    return pendingCaption_ ? *pendingCaption_ : l->text();
 }
 
+// A label that takes the size of its text changes at once, so that its size
+// can be read back in the same handler.
 void Label::setCaption(const QString& c)
 {
     auto* l = qobject_cast<QLabel*>(widget_.data());
     if (!l) return;
-    l->setText(c);
+    if (!autoSize_ && holdBack()) {
+        pendingCaption_ = c;
+        return;
+    }
+    pendingCaption_.reset();
+    if (l->text() != c) l->setText(c);
     if (autoSize_) l->adjustSize();
 }
 
+void Label::applyHeldBack()
+{
+    if (pendingCaption_) {
+        auto* l = qobject_cast<QLabel*>(widget_.data());
+        if (l && l->text() != *pendingCaption_) l->setText(*pendingCaption_);
+        pendingCaption_.reset();
+    }
+    Control::applyHeldBack();
+}
+
+void Label::detach()
+{
+    pendingCaption_.reset();
+    Control::detach();
+}
+
 namespace {
-ListWidget* listOf(QWidget* w) { return static_cast<ListWidget*>(w); }
+RowList* listOf(QWidget* w) { return static_cast<RowList*>(w); }
 }  // namespace
 
 void ListBox::create(Form& form, const ControlDesign& d)
 {
-    auto* l = new ListWidget(form.client());
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
-    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->setUniformItemSizes(true);
+    auto* l = new RowList(form.client());
     attach(form, l, d);
     l->onRelease = [this, &form](QMouseEvent* e) {
         if (!MouseUp) return;
@@ -374,70 +385,55 @@ void ListBox::create(Form& form, const ControlDesign& d)
 
 void ListBox::Clear()
 {
-    if (widget_ && listOf(widget_)->model.rowCount() > 0) listOf(widget_)->model.setStringList({});
+    if (widget_) listOf(widget_)->clear();
 }
 
 void ListBox::AddItem(const QString& text, int index)
 {
     if (!widget_) return;
-    QStringListModel& m = listOf(widget_)->model;
-    const int row = index < 0 || index > m.rowCount() ? m.rowCount() : index;
-    m.insertRows(row, 1);
-    m.setData(m.index(row), text);
+    RowList* l = listOf(widget_);
+    l->insert(index < 0 ? l->count() : index, text);
 }
 
 void ListBox::AddItems(const QStringList& texts)
 {
-    if (!widget_ || texts.isEmpty()) return;
-    QStringListModel& m = listOf(widget_)->model;
-    if (m.rowCount() == 0) {
-        m.setStringList(texts);
-        return;
-    }
-    for (const QString& t : texts) AddItem(t);
+    if (widget_) listOf(widget_)->append(texts);
 }
 
 int ListBox::ListCount() const
 {
-    return widget_ ? listOf(widget_)->model.rowCount() : 0;
+    return widget_ ? listOf(widget_)->count() : 0;
 }
 
 QString ListBox::List(int index) const
 {
-    if (!widget_) return {};
-    const QStringListModel& m = listOf(widget_)->model;
-    if (index < 0 || index >= m.rowCount()) return {};
-    return m.data(m.index(index), Qt::DisplayRole).toString();
+    if (!widget_ || index < 0 || index >= listOf(widget_)->count()) return {};
+    return listOf(widget_)->text(index);
 }
 
 int ListBox::ListIndex() const
 {
-    if (!widget_) return -1;
-    const QModelIndexList rows = listOf(widget_)->selectionModel()->selectedIndexes();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return widget_ ? listOf(widget_)->selected() : -1;
 }
 
 void ListBox::setListIndex(int index)
 {
-    if (!widget_) return;
-    ListWidget* l = listOf(widget_);
-    if (index < 0 || index >= l->model.rowCount()) {
-        l->selectionModel()->clearSelection();
-        l->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    } else {
-        l->selectionModel()->setCurrentIndex(l->model.index(index), QItemSelectionModel::ClearAndSelect);
-    }
+    if (widget_) listOf(widget_)->select(index);
 }
 
 QRect ListBox::rowRect(int row) const
 {
-    if (!widget_ || row < 0 || row >= ListCount()) return {};
-    return listOf(widget_)->visualRect(listOf(widget_)->model.index(row));
+    return widget_ ? listOf(widget_)->rowRect(row) : QRect();
 }
 
 QWidget* ListBox::viewport() const
 {
-    return widget_ ? listOf(widget_)->viewport() : nullptr;
+    return widget_;
+}
+
+QScrollBar* ListBox::scrollBar() const
+{
+    return widget_ ? listOf(widget_)->scrollBar() : nullptr;
 }
 
 void TextBox::create(Form& form, const ControlDesign& d)
@@ -728,7 +724,7 @@ void Form::Unload()
     for (Control* c : controls_) c->detach();
     controls_.clear();
     menus_.clear();
-    pendingVisible_.clear();
+    heldBack_.clear();
     for (QTimer* t : window_->findChildren<QTimer*>()) t->stop();
     QWidget* w = window_;
     window_ = nullptr;
@@ -751,10 +747,10 @@ void Form::dispatch(const std::function<void()>& handler)
     handlerStack().push_back(this);
     handler();
     handlerStack().pop_back();
-    if (--dispatching_ == 0 && !pendingVisible_.empty()) {
-        std::vector<Control*> pending;
-        pending.swap(pendingVisible_);
-        for (Control* c : pending) c->applyVisible();
+    if (--dispatching_ == 0 && !heldBack_.empty()) {
+        std::vector<Control*> held;
+        held.swap(heldBack_);
+        for (Control* c : held) c->applyHeldBack();
     }
 }
 

@@ -27,6 +27,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+class QScrollBar;
 #include "platform/colours.h"
 #include "platform/fileops.h"
 #include <cstdint>
@@ -112,18 +113,27 @@ protected:
     friend class Form;
     // Makes the widget part of `form`'s client area with `design` applied.
     void attach(Form& form, QWidget* widget, const ControlDesign& design);
-    void detach()
+    virtual void detach()
     {
         widget_ = nullptr;
         form_ = nullptr;
         pendingVisible_.reset();
+        heldBack_ = false;
     }
-    // Puts a visibility set during a handler on the widget (see setVisible).
-    void applyVisible();
+    // Inside one of its form's handlers a control holds its visibility (and a
+    // label its caption) back until the handler returns: a handler that hides
+    // every bay, empties its heading and shows most of them again as they were
+    // (a rebuild, a resize) then costs the toolkit only the real changes. The
+    // properties read back the new values at once. True when the change is to
+    // be held back; the control is then on the form's list.
+    bool holdBack();
+    // Puts the changes held back on the widget.
+    virtual void applyHeldBack();
 
     QPointer<QWidget> widget_;
     Form* form_ = nullptr;
     std::optional<bool> pendingVisible_;
+    bool heldBack_ = false;
 };
 
 class CommandButton : public Control {
@@ -143,7 +153,10 @@ public:
     void setCaption(const QString& caption);
 
 private:
+    void detach() override;
+    void applyHeldBack() override;
     bool autoSize_ = false;
+    std::optional<QString> pendingCaption_;
 };
 
 class ListBox : public Control {
@@ -160,6 +173,8 @@ public:
     // the list's mouse events (for tests that click a row).
     QRect rowRect(int row) const;
     QWidget* viewport() const;
+    // Null until the rows first outgrow the list; hidden while they fit.
+    QScrollBar* scrollBar() const;
 
     std::function<void(int button, int shift, float x, float y)> MouseUp;
 };
@@ -324,7 +339,7 @@ private:
     friend class FormWindow;
     void registerControl(Control* control) { controls_.push_back(control); }
     void registerMenu(Menu* menu) { menus_.push_back(menu); }
-    void deferVisible(Control* control) { pendingVisible_.push_back(control); }
+    void holdBack(Control* control) { heldBack_.push_back(control); }
 
     // The outer frame on the screen in pixels, and setting it.
     QRect outer() const;
@@ -341,7 +356,7 @@ private:
     QPointer<QMenuBar> menuBar_;
     std::vector<Control*> controls_;
     std::vector<Menu*> menus_;
-    std::vector<Control*> pendingVisible_;
+    std::vector<Control*> heldBack_;  // controls with changes held back until a handler returns
     int dispatching_ = 0;
     bool unloadingNow_ = false;
 };

@@ -2,12 +2,12 @@
 #include "system.h"
 
 #include "forms.h"
+#include "rowlist.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
-#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -19,7 +19,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
-#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace platform {
@@ -56,9 +55,8 @@ void warmUpToolkit()
     auto* label = new QLabel(printable, &window);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     layout->addWidget(label);
-    auto* list = new QListView(&window);
-    auto* rows = new QStringListModel(QStringList{printable, printable}, list);
-    list->setModel(rows);
+    auto* list = new RowList(&window);
+    list->append(QStringList(30, printable));  // more rows than fit: with its scroll bar
     layout->addWidget(list);
     window.resize(200, 150);
     QImage canvas(window.size(), QImage::Format_ARGB32_Premultiplied);

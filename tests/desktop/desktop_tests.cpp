@@ -10,7 +10,6 @@
 #include "stubmain.h"
 #include "xdesk.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -369,8 +368,7 @@ TEST_F(DesktopTest, DetailsWindowShowsEveryRowAndValueInItsBox)
     }
     for (const platform::ListBox* list : {&f.Headlist, &f.Rtorsolist, &f.Ctorsolist, &f.Ltorsolist, &f.Rarmlist,
                                           &f.Larmlist, &f.Rleglist, &f.Lleglist}) {
-        const auto* view = static_cast<const QAbstractScrollArea*>(list->widget());
-        EXPECT_FALSE(view->verticalScrollBar()->isVisible()) << list->List(0).toStdString();
+        EXPECT_TRUE(!list->scrollBar() || list->scrollBar()->isHidden()) << list->List(0).toStdString();
         for (int row = 0; row < list->ListCount(); ++row)
             EXPECT_TRUE(list->viewport()->rect().contains(list->rowRect(row))) << "row " << row;
     }

@@ -10,7 +10,6 @@
 #include "tempfolder.h"
 
 #include <QApplication>
-#include <QAbstractScrollArea>
 #include <QFontInfo>
 #include <QLabel>
 #include <QScrollBar>
@@ -390,10 +389,8 @@ TEST_F(DetailsWindowTest, TheWidestValuesAndFullListsFit)
     }
     for (const platform::ListBox* list : {&form.Headlist, &form.Rtorsolist, &form.Ctorsolist, &form.Ltorsolist,
                                           &form.Rarmlist, &form.Larmlist, &form.Rleglist, &form.Lleglist}) {
-        const auto* view = static_cast<const QAbstractScrollArea*>(list->widget());
         SCOPED_TRACE(list->List(0).toStdString());
-        EXPECT_FALSE(view->verticalScrollBar()->isVisible());
-        EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+        EXPECT_TRUE(!list->scrollBar() || list->scrollBar()->isHidden());
         for (int row = 0; row < list->ListCount(); ++row)
             EXPECT_TRUE(list->viewport()->rect().contains(list->rowRect(row))) << "row " << row;
     }

@@ -1,0 +1,425 @@
+// The list box's widget; see rowlist.h.
+#include "rowlist.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Text starts this far right of the row's left edge, as in the style's item views.
+constexpr int kTextMargin = 3;
+
+// Copies the parts of `image` (the widget's look) that a paint event asks for,
+// one rectangle at a time: a copy clipped by a region of several rectangles
+// (a list around its scroll bar) would take Qt's slower span path.
+void blit(QWidget* widget, const QRegion& region, const QImage& image)
+{
+    QPainter p(widget);
+    const qreal dpr = image.devicePixelRatio();
+    for (const QRect& r : region) {
+        if (region.rectCount() > 1) p.setClipRect(r);
+        p.drawImage(QRectF(r), image, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+    }
+}
+
+// A scroll bar that keeps its last image while no button is held on it: its
+// look then follows from its size, range, position, state and palette alone.
+class RowBar : public QScrollBar {
+public:
+    explicit RowBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (pressed_) {
+            QScrollBar::paintEvent(e);
+            return;
+        }
+        QStyleOptionSlider o;
+        initStyleOption(&o);
+        o.subControls = QStyle::SC_All;
+        const qreal dpr = devicePixelRatioF();
+        const Look look{o.rect.size(), dpr, int(o.state), o.minimum, o.maximum, o.sliderPosition, o.pageStep, palette().cacheKey()};
+        if (image_.isNull() || !(look == look_)) {
+            image_ = QImage(size() * dpr, QImage::Format_RGB32);
+            image_.setDevicePixelRatio(dpr);
+            QPainter ip(&image_);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &o, &ip, this);
+            look_ = look;
+        }
+        blit(this, e->region(), image_);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        pressed_ = true;
+        QScrollBar::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QScrollBar::mouseReleaseEvent(e);
+        pressed_ = e->buttons() != Qt::NoButton;
+        update();
+    }
+
+private:
+    struct Look {
+        QSize size;
+        qreal dpr;
+        int state, minimum, maximum, position, pageStep;
+        qint64 palette;
+        bool operator==(const Look&) const = default;
+    };
+    bool pressed_ = false;
+    QImage image_;
+    Look look_{};
+};
+
+}  // namespace
+
+RowList::RowList(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is drawn by paintEvent
+    barExtent_ = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+// ---------------------------------------------------------------------------
+// Rows and selection
+
+void RowList::clear()
+{
+    if (rows_.empty() && selected_ < 0 && top_ == 0) return;
+    if (!checkQueued_) {
+        queueCheck();
+        shown_ = std::move(rows_);  // keeps the old rows' layouts for a refill
+    }
+    rows_.clear();
+    selected_ = -1;
+    top_ = 0;
+    rowsChanged();
+}
+
+void RowList::insert(int row, const QString& text)
+{
+    changing();
+    row = std::clamp(row, 0, count());
+    rows_.insert(rows_.begin() + row, Row{text, {}});
+    if (selected_ >= row) ++selected_;
+    rowsChanged();
+}
+
+void RowList::append(const QStringList& texts)
+{
+    if (texts.isEmpty()) return;
+    changing();
+    rows_.reserve(rows_.size() + static_cast<size_t>(texts.size()));
+    for (const QString& t : texts) {
+        const size_t at = rows_.size();
+        if (at < shown_.size() && shown_[at].text == t)
+            rows_.push_back(shown_[at]);  // the same row again: its layout too
+        else
+            rows_.push_back(Row{t, {}});
+    }
+    rowsChanged();
+}
+
+void RowList::select(int row)
+{
+    if (row < 0 || row >= count()) row = -1;
+    if (row == selected_) {
+        if (row >= 0) scrollTo(row);
+        return;
+    }
+    changing();
+    selected_ = row;
+    if (row >= 0) scrollTo(row);
+}
+
+void RowList::setTop(int row)
+{
+    row = std::clamp(row, 0, std::max(0, count() - fullRows()));
+    if (row == top_) return;
+    changing();
+    top_ = row;
+    if (bar_) bar_->setValue(top_);
+}
+
+void RowList::scrollTo(int row)
+{
+    if (row < top_)
+        setTop(row);
+    else if (row >= top_ + fullRows())
+        setTop(row - fullRows() + 1);
+}
+
+// ---------------------------------------------------------------------------
+// The one repaint after a handler's changes
+
+void RowList::changing()
+{
+    if (checkQueued_) return;
+    queueCheck();
+    shown_ = rows_;
+}
+
+void RowList::queueCheck()
+{
+    checkQueued_ = true;
+    shownSelected_ = selected_;
+    shownTop_ = top_;
+    QMetaObject::invokeMethod(this, [this] { changesDone(); }, Qt::QueuedConnection);
+}
+
+void RowList::changesDone()
+{
+    checkQueued_ = false;
+    syncBar();
+    const QRect area = rowArea();
+    if (top_ != shownTop_ || needsBar() != (static_cast<int>(shown_.size()) > fullRows())) {
+        imageValid_ = false;
+        update(area);
+    } else {
+        // Only the rows on the screen that now read or look otherwise.
+        QRect dirty;
+        const int last = top_ + fullRows();  // one partly shown row below the whole ones
+        for (int row = top_; row <= last; ++row) {
+            const bool had = row < static_cast<int>(shown_.size()), has = row < count();
+            if (!had && !has) break;
+            const bool same = had && has && shown_[static_cast<size_t>(row)].text == rows_[static_cast<size_t>(row)].text &&
+                              (row == shownSelected_) == (row == selected_);
+            if (!same) dirty |= slotRect(row);
+        }
+        if (!dirty.isEmpty()) {
+            imageValid_ = false;
+            update(dirty & area);
+        }
+    }
+    shown_.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Geometry
+
+int RowList::rowHeight() const
+{
+    return fontMetrics().height() + 1;
+}
+
+bool RowList::needsBar() const
+{
+    return count() > fullRows();
+}
+
+QRect RowList::rowArea() const
+{
+    QRect r = contentsRect();
+    if (needsBar()) r.setRight(r.right() - barExtent_);
+    return r;
+}
+
+int RowList::fullRows() const
+{
+    return std::max(1, contentsRect().height() / rowHeight());
+}
+
+QRect RowList::slotRect(int row) const
+{
+    const QRect area = rowArea();
+    const int h = rowHeight();
+    return {area.left(), area.top() + (row - top_) * h, area.width(), h};
+}
+
+QRect RowList::rowRect(int row) const
+{
+    return row < 0 || row >= count() ? QRect() : slotRect(row);
+}
+
+int RowList::rowAt(const QPoint& p) const
+{
+    const QRect area = rowArea();
+    if (!area.contains(p)) return -1;
+    const int row = top_ + (p.y() - area.top()) / rowHeight();
+    return row < count() ? row : -1;
+}
+
+// The top row stays within reach of the scroll bar; the bar itself follows
+// once the handler's changes are done.
+void RowList::rowsChanged()
+{
+    const int maxTop = std::max(0, count() - fullRows());
+    if (top_ > maxTop) {
+        changing();
+        top_ = maxTop;
+    }
+}
+
+void RowList::syncBar()
+{
+    const int whole = fullRows();
+    const int maxTop = std::max(0, count() - whole);
+    if (maxTop > 0 && !bar_) {
+        bar_ = new RowBar(this);
+        bar_->setSingleStep(1);
+        connect(bar_, &QScrollBar::valueChanged, this, [this](int value) { setTop(value); });
+    }
+    if (!bar_) return;
+    const QRect cr = contentsRect();
+    bar_->setGeometry(cr.right() - barExtent_ + 1, cr.top(), barExtent_, cr.height());
+    bar_->setRange(0, maxTop);
+    bar_->setPageStep(whole);
+    bar_->setValue(top_);
+    bar_->setVisible(maxTop > 0);
+}
+
+void RowList::resizeEvent(QResizeEvent* e)
+{
+    imageValid_ = false;
+    QFrame::resizeEvent(e);
+    rowsChanged();
+    syncBar();
+}
+
+void RowList::changeEvent(QEvent* e)
+{
+    imageValid_ = false;  // font, palette, style, enabled or active state
+    QFrame::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        barExtent_ = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        rowsChanged();
+        syncBar();
+        update();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Paint
+
+void RowList::paintEvent(QPaintEvent* e)
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = size() * dpr;
+    if (!imageValid_ || image_.size() != pixels || image_.devicePixelRatio() != dpr) {
+        if (image_.size() != pixels) image_ = QImage(pixels, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(dpr);
+        QPainter ip(&image_);
+        paintRows(ip);
+        imageValid_ = true;
+    }
+    blit(this, e->region(), image_);
+}
+
+void RowList::paintRows(QPainter& p)
+{
+    const QPalette& pal = palette();
+    const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled : isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+    const QRect area = rowArea();
+    p.fillRect(area, pal.brush(group, QPalette::Base));
+
+    const int h = rowHeight();
+    const int textTop = (h - fontMetrics().height()) / 2;
+    const QColor text = pal.color(group, QPalette::Text), selectedText = pal.color(group, QPalette::HighlightedText);
+    p.setFont(font());
+    p.setPen(text);
+    bool selectedPen = false;
+    const int last = std::min(count() - 1, top_ + fullRows());  // with a row cut off at the bottom
+    for (int row = top_; row <= last; ++row) {
+        Row& r = rows_[static_cast<size_t>(row)];
+        const QRect rect = slotRect(row);
+        const bool selected = row == selected_;
+        if (selected) p.fillRect(rect, pal.brush(group, QPalette::Highlight));
+        if (selected != selectedPen) {
+            p.setPen(selected ? selectedText : text);
+            selectedPen = selected;
+        }
+        if (!r.layout) {
+            r.layout.emplace(r.text);
+            r.layout->setTextFormat(Qt::PlainText);
+        }
+        p.drawStaticText(rect.left() + kTextMargin, rect.top() + textTop, *r.layout);
+    }
+    if (hasFocus() && selected_ >= top_ && selected_ <= last) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = slotRect(selected_);
+        focus.backgroundColor = pal.color(group, QPalette::Highlight);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+    drawFrame(&p);  // last: it covers the text of a row cut off at the edge
+}
+
+// ---------------------------------------------------------------------------
+// Mouse, keys and wheel
+
+void RowList::mousePressEvent(QMouseEvent* e)
+{
+    const int row = rowAt(e->position().toPoint());
+    if (row >= 0) select(row);
+}
+
+void RowList::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!(e->buttons() & Qt::LeftButton)) return;
+    const QRect area = rowArea();
+    const QPoint p(area.left(), std::clamp(e->position().toPoint().y(), area.top(), area.bottom()));
+    const int row = rowAt(p);
+    if (row >= 0) select(row);
+}
+
+void RowList::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (onRelease) onRelease(e);
+}
+
+void RowList::keyPressEvent(QKeyEvent* e)
+{
+    const int page = fullRows();
+    int row;
+    switch (e->key()) {
+    case Qt::Key_Up: row = selected_ - 1; break;
+    case Qt::Key_Down: row = selected_ + 1; break;
+    case Qt::Key_PageUp: row = selected_ - page; break;
+    case Qt::Key_PageDown: row = selected_ + page; break;
+    case Qt::Key_Home: row = 0; break;
+    case Qt::Key_End: row = count() - 1; break;
+    default: QFrame::keyPressEvent(e); return;
+    }
+    if (count() > 0) select(std::clamp(row, 0, count() - 1));
+}
+
+void RowList::focusInEvent(QFocusEvent* e)
+{
+    imageValid_ = false;  // the selected row's focus rectangle
+    QFrame::focusInEvent(e);
+}
+
+void RowList::focusOutEvent(QFocusEvent* e)
+{
+    imageValid_ = false;
+    QFrame::focusOutEvent(e);
+}
+
+void RowList::wheelEvent(QWheelEvent* e)
+{
+    if (!bar_ || bar_->isHidden()) {
+        e->ignore();
+        return;
+    }
+    const int steps = e->angleDelta().y() / 120 * QApplication::wheelScrollLines();
+    setTop(top_ - steps);
+}
+
+}  // namespace platform
