@@ -319,16 +319,22 @@ namespace {
 
 // In one listing, every name of a chassis that is the same file as an earlier
 // name of that chassis is removed; the file stays under the earlier name.
-FolderResult removeSecondNames(std::string_view pattern)
+// Of the names of one chassis that are one file, the first in listing order
+// stays. Only names that share a serial with another name are looked up.
+FolderResult removeSecondNames(const std::vector<platform::ListedFile>& listed)
 {
     FolderResult result;
+    std::map<std::pair<std::string, unsigned long long>, int> named;  // names per chassis and serial
+    for (const platform::ListedFile& f : listed)
+        if (mekscheme::hasChassisCode(f.name)) ++named[{chassisCode(f.name), f.serial}];
     std::map<std::pair<std::string, platform::FileId>, std::string> firstName;
-    for (const std::string& name : platform::listFiles(std::string(pattern))) {
-        if (!mekscheme::hasChassisCode(name)) continue;   // in no bay
-        const std::optional<platform::FileId> id = platform::fileId(name);
-        if (!id || firstName.try_emplace({chassisCode(name), *id}, name).second) continue;
-        const platform::FileResult removed = platform::deleteFile(name);
-        if (!removed) absorb(result, deleteFailure(name, removed));
+    for (const platform::ListedFile& f : listed) {
+        if (!mekscheme::hasChassisCode(f.name)) continue;  // in no bay
+        if (named[{chassisCode(f.name), f.serial}] < 2) continue;
+        const std::optional<platform::FileId> id = platform::fileId(f.name);
+        if (!id || firstName.try_emplace({chassisCode(f.name), *id}, f.name).second) continue;
+        const platform::FileResult removed = platform::deleteFile(f.name);
+        if (!removed) absorb(result, deleteFailure(f.name, removed));
     }
     return result;
 }
@@ -338,10 +344,19 @@ FolderResult removeSecondNames(std::string_view pattern)
 FolderResult recoverAtStart()
 {
     FolderResult result;
-    for (const std::string& parked : platform::listFiles(std::string(mekscheme::kParkedPattern)))
-        if (mekscheme::hasChassisCode(parked)) absorb(result, restoreParked(parked));
-    absorb(result, removeSecondNames(mekscheme::kOwnPattern));
-    absorb(result, removeSecondNames(mekscheme::kOpponentsPattern));
+    // One pass over the folder; a second only when parked designs got names back.
+    const std::vector<std::string> patterns{std::string(mekscheme::kParkedPattern), std::string(mekscheme::kOwnPattern),
+                                            std::string(mekscheme::kOpponentsPattern)};
+    std::vector<std::vector<platform::ListedFile>> listed = platform::listFolder(patterns);
+    bool restored = false;
+    for (const platform::ListedFile& parked : listed[0])
+        if (mekscheme::hasChassisCode(parked.name)) {
+            absorb(result, restoreParked(parked.name));
+            restored = true;
+        }
+    if (restored) listed = platform::listFolder(patterns);
+    absorb(result, removeSecondNames(listed[1]));
+    absorb(result, removeSecondNames(listed[2]));
     return result;
 }
 

@@ -118,28 +118,42 @@ FileResult renameNoReplace(const std::string& from, const std::string& to)
     return {};
 }
 
-std::vector<std::string> listFiles(const std::string& pattern, FileResult* error)
+std::vector<std::vector<ListedFile>> listFolder(const std::vector<std::string>& patterns, FileResult* error)
 {
-    std::vector<std::string> names;
+    std::vector<std::vector<ListedFile>> lists(patterns.size());
     if (error) *error = {};
     DIR* dir = ::opendir(".");
     if (!dir) {
         if (error) *error = fromErrno(errno);
-        return names;
+        return lists;
     }
     while (const dirent* e = ::readdir(dir)) {
-        if (!wildcardMatch(pattern.c_str(), e->d_name)) continue;
-        // The entry's type where the file system gives it; a link or an
-        // unknown type is looked up (links count as what they point to).
-        if (e->d_type != DT_REG) {
-            if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
-            struct stat st {};
-            if (::fstatat(::dirfd(dir), e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+        bool regular = e->d_type == DT_REG, known = regular;
+        for (std::size_t i = 0; i < patterns.size(); ++i) {
+            if (!wildcardMatch(patterns[i].c_str(), e->d_name)) continue;
+            // The entry's type where the file system gives it; a link or an
+            // unknown type is looked up once (links count as what they point to).
+            if (!known) {
+                known = true;
+                struct stat st {};
+                regular = (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) &&
+                          ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+            }
+            if (regular) lists[i].push_back({e->d_name, static_cast<unsigned long long>(e->d_ino)});
         }
-        names.emplace_back(e->d_name);
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end());
+    for (std::vector<ListedFile>& list : lists)
+        std::sort(list.begin(), list.end(), [](const ListedFile& a, const ListedFile& b) { return a.name < b.name; });
+    return lists;
+}
+
+std::vector<std::string> listFiles(const std::string& pattern, FileResult* error)
+{
+    std::vector<ListedFile> listed = std::move(listFolder({pattern}, error).front());
+    std::vector<std::string> names;
+    names.reserve(listed.size());
+    for (ListedFile& f : listed) names.push_back(std::move(f.name));
     return names;
 }
 

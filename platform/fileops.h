@@ -32,6 +32,18 @@ FileResult renameNoReplace(const std::string& from, const std::string& to);
 // When the folder cannot be read, `error` (if given) receives why.
 std::vector<std::string> listFiles(const std::string& pattern, FileResult* error = nullptr);
 
+// A file as the folder lists it: its name and the serial number the folder
+// gives it. Two names of one file in one folder have the same serial; two
+// names with the same serial are one file only where fileId says so.
+struct ListedFile {
+    std::string name;
+    unsigned long long serial = 0;
+};
+
+// One pass over the current folder for several patterns: for each pattern, in
+// its place, what listFiles would give for it, with each file's serial.
+std::vector<std::vector<ListedFile>> listFolder(const std::vector<std::string>& patterns, FileResult* error = nullptr);
+
 // Deletes the file `name` in the current folder.
 FileResult deleteFile(const std::string& name);
 
