@@ -1,8 +1,8 @@
 // The start as the user sees it, on a real X server (run by startup.sh under
 // Xvfb and openbox): the program's windows made and started as its entry does,
 // then the time from the splash's last tick to the main window mapped (its
-// first expose), against what a rebuild of the same folder costs (timed once
-// the window is on screen), and the process's peak memory (VmHWM) once the
+// first expose), against what a rebuild of the same folder costs (the median
+// of five, timed once the window is on screen), and the process's peak memory (VmHWM) once the
 // main window is on screen.
 //
 // usage: startup_bench DESIGNS   (own designs spread over the 15 chassis)
@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -86,10 +87,16 @@ int main(int argc, char** argv)
     QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
     const int rc = QApplication::exec();
 
-    // A rebuild of the same folder, on screen: what the first one costs, near enough.
-    const Clock::time_point rebuildStart = Clock::now();
-    program.Garage.dispatch([&] { program.Garage.Form_Load(); });
-    const double rebuild = ms(Clock::now() - rebuildStart);
+    // Rebuilds of the same folder, on screen: the median of five is what the
+    // first one costs, near enough (the first, with colder caches, costs more).
+    std::vector<double> rebuilds;
+    for (int i = 0; i < 5; ++i) {
+        const Clock::time_point rebuildStart = Clock::now();
+        program.Garage.dispatch([&] { program.Garage.Form_Load(); });
+        rebuilds.push_back(ms(Clock::now() - rebuildStart));
+    }
+    std::sort(rebuilds.begin(), rebuilds.end());
+    const double rebuild = rebuilds[rebuilds.size() / 2];
 
     if (rc != 0 || !watch.mapped) {
         std::printf("%5d designs: the main window was never mapped\n", 15 * perChassis);

@@ -3,6 +3,7 @@
 // taken name makes a rename fail instead of replacing a design.
 #include "folderops.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <set>
@@ -320,17 +321,21 @@ namespace {
 // In one listing, every name of a chassis that is the same file as an earlier
 // name of that chassis is removed; the file stays under the earlier name.
 // Of the names of one chassis that are one file, the first in listing order
-// stays. Only names that share a serial with another name are looked up.
+// stays. Only names whose serial another listed name shares are looked up.
 FolderResult removeSecondNames(const std::vector<platform::ListedFile>& listed)
 {
     FolderResult result;
-    std::map<std::pair<std::string, unsigned long long>, int> named;  // names per chassis and serial
-    for (const platform::ListedFile& f : listed)
-        if (mekscheme::hasChassisCode(f.name)) ++named[{chassisCode(f.name), f.serial}];
+    std::vector<unsigned long long> serials;
+    serials.reserve(listed.size());
+    for (const platform::ListedFile& f : listed) serials.push_back(f.serial);
+    std::sort(serials.begin(), serials.end());
+    const auto shared = [&](unsigned long long serial) {
+        const auto [first, last] = std::equal_range(serials.begin(), serials.end(), serial);
+        return last - first > 1;
+    };
     std::map<std::pair<std::string, platform::FileId>, std::string> firstName;
     for (const platform::ListedFile& f : listed) {
-        if (!mekscheme::hasChassisCode(f.name)) continue;  // in no bay
-        if (named[{chassisCode(f.name), f.serial}] < 2) continue;
+        if (!mekscheme::hasChassisCode(f.name) || !shared(f.serial)) continue;  // in no bay, or one name alone
         const std::optional<platform::FileId> id = platform::fileId(f.name);
         if (!id || firstName.try_emplace({chassisCode(f.name), *id}, f.name).second) continue;
         const platform::FileResult removed = platform::deleteFile(f.name);

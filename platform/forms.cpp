@@ -655,11 +655,12 @@ void Form::Load()
         w->windowHandle()->setTransientParent(owner_->window_->windowHandle());
     }
     // The frame the window manager will give the window, so that its first
-    // size and place are outer ones; a frameless window has none.
+    // size and place are outer ones; a frameless window has none. The
+    // manager answers while the controls are made.
     frame_ = QMargins();
     frameSettled_ = design_.border == FormBorder::None;
-    if (design_.border != FormBorder::None)
-        if (const std::optional<QMargins> frame = requestFrameExtents(w)) frame_ = *frame;
+    std::optional<FrameRequest> frameRequest;
+    if (design_.border != FormBorder::None) frameRequest.emplace(w);
 
     w->setWindowTitle(design_.caption);
     if (!design_.icon.isEmpty()) w->setWindowIcon(QIcon(design_.icon));
@@ -681,6 +682,8 @@ void Form::Load()
     controls_.clear();
     menus_.clear();
     createControls();
+    if (frameRequest)
+        if (const std::optional<QMargins> frame = frameRequest->frame()) frame_ = *frame;
 
     // The stored size: the client area's when the design gives it, else the
     // outer frame's. The stored place is the outer frame's.

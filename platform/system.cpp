@@ -3,6 +3,7 @@
 
 #include "forms.h"
 #include "rowlist.h"
+#include "windowframe.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -42,6 +43,7 @@ void setUpToolkit()
 
 void warmUpToolkit()
 {
+    prepareFrameRequests();
     // Every printable character, so that the glyphs the windows draw are cached.
     QString printable;
     for (char c = 32; c < 127; ++c) printable.append(QLatin1Char(c));

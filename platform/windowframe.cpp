@@ -63,41 +63,71 @@ std::optional<QMargins> readExtents(xcb_connection_t* c, xcb_window_t window, xc
     return margins;
 }
 
+// The connection and the atoms when the manager answers frame requests; asked once.
+struct Manager {
+    xcb_connection_t* connection = nullptr;
+    xcb_atom_t request = XCB_ATOM_NONE, extents = XCB_ATOM_NONE;
+};
+
+const Manager* manager()
+{
+    static const Manager m = [] {
+        Manager found;
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) return found;
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+        if (!c) return found;
+        const xcb_atom_t request = internAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
+        const xcb_atom_t extents = internAtom(c, "_NET_FRAME_EXTENTS");
+        if (request != XCB_ATOM_NONE && extents != XCB_ATOM_NONE && managerSupports(c, request)) found = {c, request, extents};
+        return found;
+    }();
+    return m.connection ? &m : nullptr;
+}
+
 }  // namespace
 #endif
 
-std::optional<QMargins> requestFrameExtents(QWidget* window)
+void prepareFrameRequests()
 {
 #ifdef TOLVANE_HAVE_XCB
-    if (!window || QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c) return std::nullopt;
-    // The atoms and whether the manager answers such requests, asked once.
-    static const xcb_atom_t request = internAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    static const xcb_atom_t extents = internAtom(c, "_NET_FRAME_EXTENTS");
-    static const bool supported = request != XCB_ATOM_NONE && extents != XCB_ATOM_NONE && managerSupports(c, request);
-    if (!supported) return std::nullopt;
+    manager();
+#endif
+}
 
-    const auto id = static_cast<xcb_window_t>(window->winId());
+FrameRequest::FrameRequest(QWidget* window)
+{
+#ifdef TOLVANE_HAVE_XCB
+    const Manager* m = window ? manager() : nullptr;
+    if (!m) return;
+    window_ = static_cast<xcb_window_t>(window->winId());
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    message.window = window_;
+    message.type = m->request;
+    xcb_send_event(m->connection, 0, rootOf(m->connection), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
-    xcb_flush(c);
+    xcb_flush(m->connection);
+#else
+    (void)window;
+#endif
+}
 
+std::optional<QMargins> FrameRequest::frame()
+{
+#ifdef TOLVANE_HAVE_XCB
+    const Manager* m = manager();
+    if (!m || window_ == 0) return std::nullopt;
+    const xcb_window_t id = window_;
+    window_ = 0;
     // The manager answers by setting the property, as a rule within a
     // millisecond or two; a busy one gets a tenth of a second.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
     do {
-        if (const std::optional<QMargins> m = readExtents(c, id, extents)) return m;
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        if (const std::optional<QMargins> margins = readExtents(m->connection, id, m->extents)) return margins;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     } while (std::chrono::steady_clock::now() < until);
-#else
-    (void)window;
 #endif
     return std::nullopt;
 }

@@ -14,9 +14,23 @@ class QWidget;
 
 namespace platform {
 
-// The frame `window` will get: asks the window manager and waits a few
-// milliseconds for its answer. `window` must be a top-level widget that is
-// not yet shown; its native window is created when needed.
-std::optional<QMargins> requestFrameExtents(QWidget* window);
+// A question to the window manager: the frame `window` will get. The window
+// must be a top-level widget that is not yet shown; its native window is made
+// when needed. The question goes out when the request is made, and frame()
+// takes the answer, waiting a few milliseconds at most, so that the caller can
+// make the window's controls while the manager answers.
+class FrameRequest {
+public:
+    explicit FrameRequest(QWidget* window);
+    std::optional<QMargins> frame();
+
+private:
+    unsigned window_ = 0;  // the native window asked about; 0 when nothing was asked
+};
+
+// Finds out once per run whether the window manager answers such questions,
+// so that the first request does not wait for that too. Called while the
+// splash shows.
+void prepareFrameRequests();
 
 }  // namespace platform
