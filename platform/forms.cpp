@@ -109,12 +109,11 @@ protected:
     }
 };
 
-void setRole(QWidget* w, QPalette::ColorRole role, const QColor& c)
+// Gives the roles the colour in every colour group, with one palette change.
+void setRoles(QWidget* w, std::initializer_list<QPalette::ColorRole> roles, const QColor& c)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::Active, role, c);
-    p.setColor(QPalette::Inactive, role, c);
-    p.setColor(QPalette::Disabled, role, c);
+    for (const QPalette::ColorRole role : roles) p.setColor(QPalette::All, role, c);
     w->setPalette(p);
 }
 
@@ -259,7 +258,7 @@ Colour storedColour(const QWidget* w, const char* property, QPalette::ColorRole 
 void setColour(QWidget* w, const char* property, std::initializer_list<QPalette::ColorRole> roles, Colour c)
 {
     w->setProperty(property, QVariant::fromValue(c));
-    for (const QPalette::ColorRole role : roles) setRole(w, role, toQColor(c));
+    setRoles(w, roles, toQColor(c));
 }
 
 }  // namespace
@@ -606,7 +605,7 @@ QMenuBar* Form::menuBar()
         menuBar_ = new QMenuBar(window_);
         menuBar_->setNativeMenuBar(false);
         // The whole bar in the face colour, whatever the window's own colour.
-        setRole(menuBar_, QPalette::Window, QApplication::palette().color(QPalette::Button));
+        setRoles(menuBar_, {QPalette::Window}, QApplication::palette().color(QPalette::Button));
         menuBar_->setAutoFillBackground(true);
         window_->layout()->setMenuBar(menuBar_);
     }
@@ -665,9 +664,9 @@ void Form::Load()
     w->setWindowTitle(design_.caption);
     if (!design_.icon.isEmpty()) w->setWindowIcon(QIcon(design_.icon));
     if (design_.back) {
-        setRole(client_, QPalette::Window, toQColor(*design_.back));
+        setRoles(client_, {QPalette::Window}, toQColor(*design_.back));
         client_->setAutoFillBackground(true);
-        setRole(w, QPalette::Window, toQColor(*design_.back));
+        setRoles(w, {QPalette::Window}, toQColor(*design_.back));
     }
     if (!design_.picture.isEmpty()) {
         // A texture brush is drawn from the widget's top-left, unscaled; a
