@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QScrollBar>
@@ -176,12 +177,21 @@ void RowList::changing()
     shown_ = rows_;
 }
 
+// One queued call checks every list that changed since the event loop last ran.
 void RowList::queueCheck()
 {
     checkQueued_ = true;
     shownSelected_ = selected_;
     shownTop_ = top_;
-    QMetaObject::invokeMethod(this, [this] { changesDone(); }, Qt::QueuedConnection);
+    static std::vector<QPointer<RowList>> changed;
+    changed.emplace_back(this);
+    if (changed.size() == 1)
+        QMetaObject::invokeMethod(qApp, [] {
+            std::vector<QPointer<RowList>> lists;
+            lists.swap(changed);
+            for (const QPointer<RowList>& list : lists)
+                if (list) list->changesDone();
+        }, Qt::QueuedConnection);
 }
 
 void RowList::changesDone()
