@@ -398,6 +398,51 @@ TEST_F(RowListTest, SelectingARowBelowTheVisibleOnesScrollsItIntoView)
     EXPECT_EQ(form.list.scrollBar()->value(), 0);
 }
 
+// A list refilled in one handler with rows that the scroll bar, not yet
+// caught up, cannot reach: the selected row is still the one in view.
+struct RefillCase {
+    const char* name;
+    int before;     // rows before
+    int shown;      // the row selected before, and so scrolled into view
+    int after;      // rows after the refill
+    int selected;   // then selected
+};
+
+class RefillScroll : public RowListTest, public ::testing::WithParamInterface<RefillCase> {};
+
+TEST_P(RefillScroll, SelectedRowStaysInView)
+{
+    const RefillCase& c = GetParam();
+    fill(c.before);
+    form.list.setListIndex(c.shown);
+    settle();
+    form.dispatch([&] {
+        form.list.Clear();
+        form.list.AddItems(numbered(c.after));
+        form.list.setListIndex(c.selected);
+    });
+    settle();
+    EXPECT_EQ(form.list.ListIndex(), c.selected);
+    ASSERT_TRUE(inView(c.selected));
+    ASSERT_NE(form.list.scrollBar(), nullptr);
+    const int top = form.list.scrollBar()->value();
+    EXPECT_TRUE(inView(top));
+    EXPECT_FALSE(inView(top - 1));
+    EXPECT_EQ(rowColour(grabList(), c.selected), highlight());
+}
+
+const RefillCase kRefillCases[] = {
+    {"FewerRowsFirstSelected", 40, 39, 20, 0},
+    {"FewerRowsMiddleSelected", 40, 39, 20, 9},
+    {"MoreRowsLastSelected", 20, 0, 40, 39},
+    {"MoreRowsLastSelectedAfterTheEnd", 20, 19, 40, 39},
+    {"SameRowsFirstSelected", 30, 29, 30, 0},
+    {"SameRowsLastSelected", 30, 0, 30, 29},
+};
+
+INSTANTIATE_TEST_SUITE_P(RowList, RefillScroll, ::testing::ValuesIn(kRefillCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RowListTest, WheelScrollsAListWithABar)
 {
     fill(30);
