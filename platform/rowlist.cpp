@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QRegion>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
@@ -156,7 +157,12 @@ void RowList::setTop(int row)
     if (row == top_) return;
     changing();
     top_ = row;
-    if (bar_) bar_->setValue(top_);
+    if (bar_) {
+        // The bar's range follows only in the queued check: a value beyond it
+        // is cut to it, and must not come back here as the top row.
+        const QSignalBlocker quiet(bar_);
+        bar_->setValue(top_);
+    }
 }
 
 void RowList::scrollTo(int row)
@@ -287,6 +293,7 @@ void RowList::syncBar()
         connect(bar_, &QScrollBar::valueChanged, this, [this](int value) { setTop(value); });
     }
     if (!bar_) return;
+    const QSignalBlocker quiet(bar_);  // the top row is set; only the user's moves of the bar set it
     const QRect cr = contentsRect();
     bar_->setGeometry(cr.right() - barExtent_ + 1, cr.top(), barExtent_, cr.height());
     bar_->setRange(0, maxTop);
