@@ -140,6 +140,13 @@ public:
         std::printf("%-34s %9.3f ms   floor %9.3f ms   ratio %.2fx  %s\n", label.c_str(), a->second, b->second,
                     a->second / b->second, goal);
     }
+    // Prints "label: part, of figure - floor" when all three ran.
+    void share(const std::string& label, const std::string& part, const std::string& figure, const std::string& floor) const
+    {
+        const auto p = times.find(part), a = times.find(figure), b = times.find(floor);
+        if (p == times.end() || a == times.end() || b == times.end()) return;
+        std::printf("%-34s %9.3f ms   of %9.3f ms above the floor\n", label.c_str(), p->second, a->second - b->second);
+    }
     std::map<std::string, double> times;
 };
 

@@ -5,7 +5,8 @@
 //
 // Folders: 15 chassis x 1, x 10 and x 100 own designs (15, 150 and 1,500), and
 // 3,000 files: 1,500 own designs and 1,500 opponents' designs, own view.
-// Goals: within 1.2x of the floor at 1,500 designs and 1.5x at 150.
+// Goals: within 1.2x of the floor at 1,500 designs and 1.5x at 150. For
+// reference, the toolkit's own cost of the same change on the screen (Swap).
 #include "benchsupport.h"
 #include "mainwindow/garage.h"
 #include "platform/fileops.h"
@@ -64,8 +65,34 @@ void Rebuild(benchmark::State& state)
     g.Unload();
 }
 
+// What the toolkit alone costs for the same change on the screen: each used bay
+// hides the list it shows and shows the other, rows unchanged, and the window
+// lays out and paints. No rebuild can cost less above its floor.
+void Swap(benchmark::State& state)
+{
+    const int size = static_cast<int>(state.range(0));
+    platform::setProgramFolder(folderOf(size));
+    bench::EventCounter counter;
+    garage::Garage g;
+    g.Show();
+    bench::settle(counter);
+    bool names = true;
+    for (auto _ : state) {
+        names = !names;
+        g.dispatch([&] {
+            for (int i = 0; i < garage::kBays && g.Label1[i].Visible(); ++i) {
+                g.list2[i].setVisible(names);
+                g.List1[i].setVisible(!names);
+            }
+        });
+        bench::settle(counter);
+    }
+    g.Unload();
+}
+
 BENCHMARK(Floor)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Rebuild)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Swap)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -81,6 +108,10 @@ int main(int argc, char** argv)
     std::printf("\nrebuild (View menu handler, layout and paint) against its floor:\n");
     for (int i = 0; i < 4; ++i)
         reporter.ratio(kLabels[i], "Rebuild/" + std::to_string(i) + "/real_time", "Floor/" + std::to_string(i) + "/real_time", kGoals[i]);
+    std::printf("\nof the time above the floor, the toolkit's own swap of the lists (hide one, show the other, paint):\n");
+    for (int i = 0; i < 4; ++i)
+        reporter.share(kLabels[i], "Swap/" + std::to_string(i) + "/real_time", "Rebuild/" + std::to_string(i) + "/real_time",
+                       "Floor/" + std::to_string(i) + "/real_time");
     for (const auto& [size, folder] : folders) std::filesystem::remove_all(folder);
     return 0;
 }

@@ -170,13 +170,26 @@ void Garage::Form_Load()
     for (int k = 0; k < filecount; ++k) listing.push_back(fileBytes(filemek.List(k)));
     const std::vector<PlannedBay> bays = planBays(listing);
 
-    // Bay by bay, each design in listing order; a bay's two lists get their
-    // rows when it closes, the same rows in the same order as one by one.
+    // The mech names first, each design in listing order: the folder is read
+    // in one run, with nothing of the window's in between.
+    std::vector<QStringList> names(bays.size());
+    for (std::size_t b = 0; b < bays.size(); ++b) {
+        names[b].reserve(static_cast<qsizetype>(bays[b].rows.size()));
+        for (const int k : bays[b].rows) {
+            mekfile = filemek.List(k);
+            Getname();
+            names[b].push_back(mechname);
+        }
+    }
+
+    // Then bay by bay, each design in listing order; a bay's two lists get
+    // their rows when it closes, the same rows in the same order as one by one.
     for (std::size_t b = 0; b < bays.size(); ++b) {
         curbay = static_cast<std::int16_t>(b);
         inbay = 0;
         baypos = 0;
-        QStringList files, names;
+        QStringList files;
+        files.reserve(static_cast<qsizetype>(bays[b].rows.size()));
         for (const int k : bays[b].rows) {
             mekfile = filemek.List(k);
             chassis = mekfile.left(3);
@@ -187,13 +200,12 @@ void Garage::Form_Load()
             List1[curbay].setVisible(viewmode == 1);
             list2[curbay].setVisible(viewmode == 0);
             files.push_back(mekfile);
-            Getname();
-            names.push_back(mechname);
+            mechname = names[b][baypos];
             ++baypos;
             inbay = 1;
         }
         List1[curbay].AddItems(files);
-        list2[curbay].AddItems(names);
+        list2[curbay].AddItems(names[b]);
     }
 
     if (opener && opener->Loaded()) opener->Unload();
