@@ -435,8 +435,11 @@ void RowList::wheelEvent(QWheelEvent* e)
         e->ignore();
         return;
     }
-    const int steps = e->angleDelta().y() / 120 * QApplication::wheelScrollLines();
-    setTop(top_ - steps);
+    // A notch is 120; finer wheels and touchpads send parts of one, which add up.
+    wheelTurn_ += e->angleDelta().y();
+    const int notches = wheelTurn_ / 120;
+    wheelTurn_ %= 120;
+    setTop(top_ - notches * QApplication::wheelScrollLines());
 }
 
 }  // namespace platform

@@ -85,6 +85,7 @@ private:
     int top_ = 0;
     QScrollBar* bar_ = nullptr;
     int barExtent_ = 0;
+    int wheelTurn_ = 0;  // wheel turned short of a whole notch
     QImage image_;            // the list as last drawn
     bool imageValid_ = false;  // false once the list looks otherwise
 

@@ -463,6 +463,11 @@ TEST_F(RowListTest, WheelScrollsAListWithABar)
     EXPECT_EQ(form.list.scrollBar()->value(), 0);
     wheel(120);  // already at the top
     EXPECT_TRUE(inView(0));
+    // A touchpad's small steps add up to a notch.
+    for (int i = 0; i < 3; ++i) wheel(-30);
+    EXPECT_EQ(form.list.scrollBar()->value(), 0);
+    wheel(-30);
+    EXPECT_EQ(form.list.scrollBar()->value(), top);
 }
 
 TEST_F(RowListTest, ScrollBarMovesTheRows)
