@@ -27,6 +27,13 @@ QString text(std::string_view s) { return QString::fromLatin1(s.data(), static_c
 
 const QString kOwnPattern = text(mekscheme::kOwnPattern);
 const QString kOpponentsPattern = text(mekscheme::kOpponentsPattern);
+
+// The chassis' display names as the headings show them, in table order.
+const std::array<QString, mekscheme::kChassisCount> kDisplayNames = [] {
+    std::array<QString, mekscheme::kChassisCount> names;
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = text(mekscheme::kChassis[i].name);
+    return names;
+}();
 const QString kViewOpponents = QStringLiteral("View Opponents Mechs");
 const QString kViewMine = QStringLiteral("View my Mechs");
 const QString kOptimize = QStringLiteral("Optimize Mek Folder");
@@ -224,7 +231,8 @@ void Garage::clear()
 
 void Garage::heading()
 {
-    if (const mekscheme::Chassis* c = mekscheme::findChassis(fileBytes(chassis))) chassisname = text(c->name);
+    if (const mekscheme::Chassis* c = mekscheme::findChassis(fileBytes(chassis)))
+        chassisname = kDisplayNames[static_cast<std::size_t>(c - mekscheme::kChassis.data())];
 }
 
 void Garage::Getname()
