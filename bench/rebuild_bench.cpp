@@ -41,14 +41,24 @@ void Floor(benchmark::State& state)
     state.counters["designs"] = static_cast<double>(listed);
 }
 
+// The main window on screen over the benchmark's folder, laid out and painted.
+struct ShownWindow {
+    explicit ShownWindow(int size)
+    {
+        platform::setProgramFolder(folderOf(size));
+        g.Show();
+        bench::settle(counter);
+    }
+    ~ShownWindow() { g.Unload(); }
+    bench::EventCounter counter;
+    garage::Garage g;
+};
+
 void Rebuild(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0));
-    platform::setProgramFolder(folderOf(size));
-    bench::EventCounter counter;
-    garage::Garage g;
-    g.Show();
-    bench::settle(counter);
+    ShownWindow shown(size);
+    auto& [counter, g] = shown;
     int view = 0;
     const long paintsBefore = counter.paints;
     for (auto _ : state) {
@@ -62,7 +72,6 @@ void Rebuild(benchmark::State& state)
     if (rows != expected) state.SkipWithError("the bays do not hold every design");
     state.counters["designs"] = rows;
     state.counters["paints"] = benchmark::Counter(static_cast<double>(counter.paints - paintsBefore), benchmark::Counter::kAvgIterations);
-    g.Unload();
 }
 
 // What the toolkit alone costs for the same change on the screen: each used bay
@@ -70,12 +79,8 @@ void Rebuild(benchmark::State& state)
 // lays out and paints. No rebuild can cost less above its floor.
 void Swap(benchmark::State& state)
 {
-    const int size = static_cast<int>(state.range(0));
-    platform::setProgramFolder(folderOf(size));
-    bench::EventCounter counter;
-    garage::Garage g;
-    g.Show();
-    bench::settle(counter);
+    ShownWindow shown(static_cast<int>(state.range(0)));
+    auto& [counter, g] = shown;
     bool names = true;
     for (auto _ : state) {
         names = !names;
@@ -87,7 +92,6 @@ void Swap(benchmark::State& state)
         });
         bench::settle(counter);
     }
-    g.Unload();
 }
 
 BENCHMARK(Floor)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -207,7 +207,6 @@ void Garage::Form_Load()
             List1[curbay].setVisible(viewmode == 1);
             list2[curbay].setVisible(viewmode == 0);
             files.push_back(mekfile);
-            mechname = names[b][baypos];
             ++baypos;
             inbay = 1;
         }

@@ -153,7 +153,7 @@ void RowList::select(int row)
 
 void RowList::setTop(int row)
 {
-    row = std::clamp(row, 0, std::max(0, count() - fullRows()));
+    row = std::clamp(row, 0, maxTop());
     if (row == top_) return;
     changing();
     top_ = row;
@@ -235,9 +235,14 @@ int RowList::rowHeight() const
     return fontMetrics().height() + 1;
 }
 
+int RowList::maxTop() const
+{
+    return std::max(0, count() - fullRows());
+}
+
 bool RowList::needsBar() const
 {
-    return count() > fullRows();
+    return maxTop() > 0;
 }
 
 QRect RowList::rowArea() const
@@ -276,18 +281,17 @@ int RowList::rowAt(const QPoint& p) const
 // once the handler's changes are done.
 void RowList::rowsChanged()
 {
-    const int maxTop = std::max(0, count() - fullRows());
-    if (top_ > maxTop) {
+    const int last = maxTop();
+    if (top_ > last) {
         changing();
-        top_ = maxTop;
+        top_ = last;
     }
 }
 
 void RowList::syncBar()
 {
-    const int whole = fullRows();
-    const int maxTop = std::max(0, count() - whole);
-    if (maxTop > 0 && !bar_) {
+    const bool needed = needsBar();
+    if (needed && !bar_) {
         bar_ = new RowBar(this);
         bar_->setSingleStep(1);
         connect(bar_, &QScrollBar::valueChanged, this, [this](int value) { setTop(value); });
@@ -296,10 +300,10 @@ void RowList::syncBar()
     const QSignalBlocker quiet(bar_);  // the top row is set; only the user's moves of the bar set it
     const QRect cr = contentsRect();
     bar_->setGeometry(cr.right() - barExtent_ + 1, cr.top(), barExtent_, cr.height());
-    bar_->setRange(0, maxTop);
-    bar_->setPageStep(whole);
+    bar_->setRange(0, maxTop());
+    bar_->setPageStep(fullRows());
     bar_->setValue(top_);
-    bar_->setVisible(maxTop > 0);
+    bar_->setVisible(needed);
 }
 
 void RowList::resizeEvent(QResizeEvent* e)

@@ -37,11 +37,9 @@ public:
 
     int selected() const { return selected_; }
     void select(int row);  // -1 selects none; a selected row is scrolled into view
-    int top() const { return top_; }
 
     // Where row `row` is drawn, in the list's coordinates; empty outside 0..count()-1.
     QRect rowRect(int row) const;
-    int rowHeight() const;
     // Null until the rows first outgrow the list; hidden while they fit.
     QScrollBar* scrollBar() const { return bar_; }
 
@@ -71,7 +69,9 @@ private:
     void changesDone();
     void rowsChanged();  // the top row follows the row count
     void syncBar();      // the scroll bar follows the rows and the list's size
+    int maxTop() const;     // the last row that can stand at the top
     bool needsBar() const;
+    int rowHeight() const;
     QRect rowArea() const;  // the rows' part of the list: inside the frame, left of the bar
     int fullRows() const;   // rows that fit whole in rowArea()
     QRect slotRect(int row) const;  // where row `row` is drawn, held or not
