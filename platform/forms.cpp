@@ -24,6 +24,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
 
 namespace platform {
 
@@ -109,13 +110,23 @@ protected:
     }
 };
 
-// Gives the roles the colour in every colour group, with one palette change.
+// Gives the roles the colour in every colour group.
+void setRoles(QPalette& p, std::initializer_list<QPalette::ColorRole> roles, const QColor& c)
+{
+    for (const QPalette::ColorRole role : roles) p.setColor(QPalette::All, role, c);
+}
+
+// The same on a widget, with one palette change.
 void setRoles(QWidget* w, std::initializer_list<QPalette::ColorRole> roles, const QColor& c)
 {
     QPalette p = w->palette();
-    for (const QPalette::ColorRole role : roles) p.setColor(QPalette::All, role, c);
+    setRoles(p, roles, c);
     w->setPalette(p);
 }
+
+// The roles a control's back colour and fore colour paint with.
+constexpr std::initializer_list<QPalette::ColorRole> kBackRoles{QPalette::Window, QPalette::Base, QPalette::Button};
+constexpr std::initializer_list<QPalette::ColorRole> kForeRoles{QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
 
 }  // namespace
 
@@ -176,8 +187,16 @@ void Control::attach(Form& form, QWidget* w, const ControlDesign& d)
         f.setBold(d.bold);
         w->setFont(f);
     }
-    if (d.back) setBackColor(*d.back);
-    if (d.fore) setForeColor(*d.fore);
+    // The design's colours in one change of palette.
+    back_ = d.back;
+    fore_ = d.fore;
+    if (d.back || d.fore) {
+        QPalette p = w->palette();
+        if (d.back) setRoles(p, kBackRoles, toQColor(*d.back));
+        if (d.fore) setRoles(p, kForeRoles, toQColor(*d.fore));
+        w->setPalette(p);
+        if (d.back) w->setAutoFillBackground(true);
+    }
     w->setEnabled(d.enabled);
     w->setVisible(d.visible);
 }
@@ -245,44 +264,31 @@ void Control::setEnabled(bool e)
     if (widget_) widget_->setEnabled(e);
 }
 
-namespace {
-
-// A control's colour as last set (kept as a property of its widget), or the
-// palette's where none was set.
-Colour storedColour(const QWidget* w, const char* property, QPalette::ColorRole role)
-{
-    const QVariant v = w->property(property);
-    return v.isValid() ? v.value<Colour>() : fromQColor(w->palette().color(role));
-}
-
-void setColour(QWidget* w, const char* property, std::initializer_list<QPalette::ColorRole> roles, Colour c)
-{
-    w->setProperty(property, QVariant::fromValue(c));
-    setRoles(w, roles, toQColor(c));
-}
-
-}  // namespace
-
 Colour Control::BackColor() const
 {
-    return widget_ ? storedColour(widget_, "tolvaneBack", widget_->backgroundRole()) : 0;
+    if (!widget_) return 0;
+    return back_ ? *back_ : fromQColor(widget_->palette().color(widget_->backgroundRole()));
 }
 
 void Control::setBackColor(Colour c)
 {
     if (!widget_) return;
-    setColour(widget_, "tolvaneBack", {QPalette::Window, QPalette::Base, QPalette::Button}, c);
+    back_ = c;
+    setRoles(widget_, kBackRoles, toQColor(c));
     widget_->setAutoFillBackground(true);
 }
 
 Colour Control::ForeColor() const
 {
-    return widget_ ? storedColour(widget_, "tolvaneFore", widget_->foregroundRole()) : 0;
+    if (!widget_) return 0;
+    return fore_ ? *fore_ : fromQColor(widget_->palette().color(widget_->foregroundRole()));
 }
 
 void Control::setForeColor(Colour c)
 {
-    if (widget_) setColour(widget_, "tolvaneFore", {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, c);
+    if (!widget_) return;
+    fore_ = c;
+    setRoles(widget_, kForeRoles, toQColor(c));
 }
 
 // ---------------------------------------------------------------------------
@@ -538,10 +544,16 @@ void FileListBox::create(Form&, const QString& pattern)
 
 FileResult FileListBox::Refresh()
 {
-    names_.clear();
     FileResult result;
-    for (const std::string& n : listFiles(pattern_.toStdString(), &result)) names_.push_back(fileNameText(n));
+    Refresh(listFiles(pattern_.toStdString(), &result));
     return result;
+}
+
+void FileListBox::Refresh(const std::vector<std::string>& listed)
+{
+    names_.clear();
+    names_.reserve(static_cast<qsizetype>(listed.size()));
+    for (const std::string& n : listed) names_.push_back(fileNameText(n));
 }
 
 QString FileListBox::List(int index) const
@@ -589,7 +601,34 @@ void Menu::applyEnabled()
 // ---------------------------------------------------------------------------
 // Form
 
-Form::Form(FormDesign design) : design_(std::move(design)) {}
+namespace {
+
+// The window icons of the forms, by file, each decoded at its first use. Kept
+// to the end of the process, past the application object's end.
+std::map<QString, std::optional<QIcon>>& formIcons()
+{
+    static auto* icons = new std::map<QString, std::optional<QIcon>>;
+    return *icons;
+}
+
+const QIcon& formIcon(const QString& file)
+{
+    std::optional<QIcon>& icon = formIcons()[file];
+    if (!icon) icon.emplace(file);
+    return *icon;
+}
+
+}  // namespace
+
+void prepareFormIcons()
+{
+    for (auto& [file, icon] : formIcons()) formIcon(file);
+}
+
+Form::Form(FormDesign design) : design_(std::move(design))
+{
+    if (!design_.icon.isEmpty()) formIcons().try_emplace(design_.icon);
+}
 
 Form::~Form()
 {
@@ -662,7 +701,7 @@ void Form::Load()
     if (design_.border != FormBorder::None) frameRequest.emplace(w);
 
     w->setWindowTitle(design_.caption);
-    if (!design_.icon.isEmpty()) w->setWindowIcon(QIcon(design_.icon));
+    if (!design_.icon.isEmpty()) w->setWindowIcon(formIcon(design_.icon));
     if (design_.back) {
         setRoles(client_, {QPalette::Window}, toQColor(*design_.back));
         client_->setAutoFillBackground(true);

@@ -119,6 +119,8 @@ protected:
         form_ = nullptr;
         pendingVisible_.reset();
         heldBack_ = false;
+        back_.reset();
+        fore_.reset();
     }
     // Inside one of its form's handlers a control holds its visibility (and a
     // label its caption) back until the handler returns: a handler that hides
@@ -134,6 +136,8 @@ protected:
     Form* form_ = nullptr;
     std::optional<bool> pendingVisible_;
     bool heldBack_ = false;
+    // The colours last set on this widget; none means the palette's.
+    std::optional<Colour> back_, fore_;
 };
 
 class CommandButton : public Control {
@@ -228,6 +232,9 @@ public:
     // Reads the current folder again; a folder that cannot be read lists
     // nothing and says why.
     FileResult Refresh();
+    // Takes `listed` as what reading the current folder would give (a listing
+    // with this pattern made a moment ago), instead of reading it again.
+    void Refresh(const std::vector<std::string>& listed);
     int ListCount() const { return static_cast<int>(names_.size()); }
     QString List(int index) const;
 
@@ -260,6 +267,11 @@ private:
     QPointer<QMenu> menu_;
     bool enabled_ = true;
 };
+
+// Decodes the window icon of every form made so far, once; a form's load then
+// finds it ready (the first decoding of an icon also loads the toolkit's image
+// plug-in). Part of warmUpToolkit.
+void prepareFormIcons();
 
 class Form {
 public:

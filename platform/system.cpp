@@ -44,6 +44,7 @@ void setUpToolkit()
 void warmUpToolkit()
 {
     prepareFrameRequests();
+    prepareFormIcons();
     // Every printable character, so that the glyphs the windows draw are cached.
     QString printable;
     for (char c = 32; c < 127; ++c) printable.append(QLatin1Char(c));

@@ -20,9 +20,11 @@ void setUpToolkit();
 
 // The toolkit's one-time work that the first window with text would otherwise
 // do inside its first show: the font database and the default font's glyphs,
-// and the style's polish of buttons, labels, lists and a menu bar. Drawn on a
-// throwaway window that is never shown; call once, after setUpToolkit, while
-// the splash (which shows no text) is on screen.
+// and the style's polish of buttons, labels, lists and a menu bar, drawn on a
+// throwaway window that is never shown; the forms' window icons, decoded; and
+// whether the window manager answers frame requests. Call once, after
+// setUpToolkit and the forms are made, while the splash (which shows no text)
+// is on screen.
 void warmUpToolkit();
 
 // GetSystemMetrics with the two indexes the program asks for.
