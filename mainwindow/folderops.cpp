@@ -322,7 +322,8 @@ namespace {
 // name of that chassis is removed; the file stays under the earlier name.
 // Of the names of one chassis that are one file, the first in listing order
 // stays. Only names whose serial another listed name shares are looked up.
-FolderResult removeSecondNames(const std::vector<platform::ListedFile>& listed)
+// Sets `removedAny` when it removed a name.
+FolderResult removeSecondNames(const std::vector<platform::ListedFile>& listed, bool& removedAny)
 {
     FolderResult result;
     std::vector<unsigned long long> serials;
@@ -339,6 +340,7 @@ FolderResult removeSecondNames(const std::vector<platform::ListedFile>& listed)
         const std::optional<platform::FileId> id = platform::fileId(f.name);
         if (!id || firstName.try_emplace({chassisCode(f.name), *id}, f.name).second) continue;
         const platform::FileResult removed = platform::deleteFile(f.name);
+        removedAny = removedAny || removed;
         if (!removed) absorb(result, deleteFailure(f.name, removed));
     }
     return result;
@@ -346,22 +348,37 @@ FolderResult removeSecondNames(const std::vector<platform::ListedFile>& listed)
 
 }  // namespace
 
-FolderResult recoverAtStart()
+FolderResult recoverAtStart(std::optional<FolderListing>* listing)
 {
     FolderResult result;
     // One pass over the folder; a second only when parked designs got names back.
     const std::vector<std::string> patterns{std::string(mekscheme::kParkedPattern), std::string(mekscheme::kOwnPattern),
                                             std::string(mekscheme::kOpponentsPattern)};
-    std::vector<std::vector<platform::ListedFile>> listed = platform::listFolder(patterns);
+    platform::FileResult read;
+    std::vector<std::vector<platform::ListedFile>> listed = platform::listFolder(patterns, &read);
     bool restored = false;
     for (const platform::ListedFile& parked : listed[0])
         if (mekscheme::hasChassisCode(parked.name)) {
             absorb(result, restoreParked(parked.name));
             restored = true;
         }
-    if (restored) listed = platform::listFolder(patterns);
-    absorb(result, removeSecondNames(listed[1]));
-    absorb(result, removeSecondNames(listed[2]));
+    if (restored) listed = platform::listFolder(patterns, &read);
+    bool removedAny = false;
+    absorb(result, removeSecondNames(listed[1], removedAny));
+    absorb(result, removeSecondNames(listed[2], removedAny));
+
+    if (listing) {
+        listing->reset();
+        if (read && !removedAny) {
+            const auto names = [](std::vector<platform::ListedFile>& files) {
+                std::vector<std::string> out;
+                out.reserve(files.size());
+                for (platform::ListedFile& f : files) out.push_back(std::move(f.name));
+                return out;
+            };
+            *listing = FolderListing{names(listed[1]), names(listed[2])};
+        }
+    }
     return result;
 }
 

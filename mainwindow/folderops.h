@@ -116,12 +116,22 @@ FolderResult deleteDesign(const std::string& name);
 // dropped and the design keeps its own name.
 FolderResult restoreParked(const std::string& parked);
 
+// The folder's own and opponents' designs as listed (what platform::listFiles
+// gives for kOwnPattern and kOpponentsPattern).
+struct FolderListing {
+    std::vector<std::string> own, opponents;
+};
+
 // What the first rebuild does for an earlier run: restoreParked for every
 // parked name whose first three characters are a chassis code (nothing else
 // can have been parked by a Move), then, in each of the two listings, when
 // names of one chassis are the same file, removes every such name after the
 // first in listing order (the file stays under that one). Goes on after a
-// failure and reports the first one; the notices of all.
-FolderResult recoverAtStart();
+// failure and reports the first one; the notices of all. When `listing` is
+// given, it gets the two listings the recovery ended with if they still hold:
+// the folder could be listed and no name was removed after the last listing.
+// Otherwise it is left empty. The rebuild that follows then need not read the
+// folder again.
+FolderResult recoverAtStart(std::optional<FolderListing>* listing = nullptr);
 
 }  // namespace garage

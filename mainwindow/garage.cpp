@@ -146,19 +146,23 @@ void Garage::Form_Load()
     baypos = 0;
 
     const platform::FileResult entered = platform::enterProgramFolder();
+    std::optional<FolderListing> recovered;  // the recovery's listing, still as the folder is
     if (!entered) {
         platform::MsgBox(QStringLiteral("Tolvane cannot open its Mek folder %1: %2")
                              .arg(QString::fromStdString(platform::programFolder()), QString::fromStdString(entered.reason)),
                          platform::vbOKOnly + platform::vbExclamation, QStringLiteral("Mek folder"));
     } else if (firstLoad) {
         // What an earlier run left: designs parked by a Move it never finished,
-        // a design under two names where a rename was cut off.
-        tell(recoverAtStart());
+        // a design under two names where a rename was cut off. The folder may
+        // change while a message is up: after one, it is read again.
+        if (tell(recoverAtStart(&recovered))) recovered.reset();
     }
 
     filemek.setPattern(opponents == 0 ? kOwnPattern : kOpponentsPattern);
     platform::FileResult listed;
-    if (entered) {
+    if (recovered) {
+        filemek.Refresh(opponents == 0 ? recovered->own : recovered->opponents);
+    } else if (entered) {
         listed = filemek.Refresh();
         if (!listed)
             platform::MsgBox(QStringLiteral("Tolvane cannot read its Mek folder %1: %2")
@@ -468,11 +472,13 @@ void Garage::showMessage(const std::string& message)
                      QStringLiteral("Mek folder"));
 }
 
-void Garage::tell(const FolderResult& result)
+bool Garage::tell(const FolderResult& result)
 {
     std::string message = result.ok ? std::string() : result.message;
     if (!result.notice.empty()) message += (message.empty() ? "" : "\n") + result.notice;
-    if (!message.empty()) showMessage(message);
+    if (message.empty()) return false;
+    showMessage(message);
+    return true;
 }
 
 void Garage::reportFailure(const FolderResult& result)

@@ -111,8 +111,8 @@ private:
     void moveTarget(platform::ListBox& clicked, int index);
     void showMessage(const std::string& message);
     // Shows what a folder operation has to say: its failure, its notice, both
-    // in one box, or nothing.
-    void tell(const FolderResult& result);
+    // in one box, or nothing. True when it showed a box.
+    bool tell(const FolderResult& result);
     // Shows a failed folder operation, leaves move mode and rebuilds.
     void reportFailure(const FolderResult& result);
 

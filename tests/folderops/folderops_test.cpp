@@ -350,6 +350,15 @@ const RecoverCase kRecoverCases[] = {
      "FRM01usr.xxx:U abc01usr.xxx:X frm01usr.mek:A notesusr.xxx:N", ""},
 };
 
+// The listings the recovery hands the first rebuild are the folder's as it is
+// after the recovery.
+void expectListingHolds(const std::optional<garage::FolderListing>& listing)
+{
+    if (!listing) return;
+    EXPECT_EQ(listing->own, platform::listFiles(std::string(mekscheme::kOwnPattern)));
+    EXPECT_EQ(listing->opponents, platform::listFiles(std::string(mekscheme::kOpponentsPattern)));
+}
+
 class RecoverCases : public ::testing::TestWithParam<RecoverCase> {};
 
 TEST_P(RecoverCases, EveryParkedDesignGetsADesignName)
@@ -357,11 +366,15 @@ TEST_P(RecoverCases, EveryParkedDesignGetsADesignName)
     const RecoverCase& c = GetParam();
     DesignFolder folder;
     writeAll(folder, c.before);
-    const FolderResult r = garage::recoverAtStart();
+    folder.write("zzz00plr.mek", "O");  // in the second listing (and in no bay)
+    std::optional<garage::FolderListing> listing;
+    const FolderResult r = garage::recoverAtStart(&listing);
     EXPECT_TRUE(r.ok) << r.message;
-    EXPECT_EQ(describe(folder), c.after);
+    EXPECT_EQ(describe(folder), std::string(c.after) + " zzz00plr.mek:O");
     EXPECT_EQ(r.notice, c.notice);
     EXPECT_EQ(folder.intact(), "");
+    ASSERT_TRUE(listing) << "restoring names removes none: the last listing holds";
+    expectListingHolds(listing);
 }
 
 INSTANTIATE_TEST_SUITE_P(FolderOps, RecoverCases, ::testing::ValuesIn(kRecoverCases),
@@ -387,21 +400,22 @@ struct DoubleNameCase {
     const char* before;
     const char* links;
     const char* after;
+    bool listingHolds;  // no name was removed after the recovery's last listing
 };
 void PrintTo(const DoubleNameCase& c, std::ostream* os) { *os << c.name; }
 
 const DoubleNameCase kDoubleNameCases[] = {
     // Optimize or a Move's shift cut off: the first name in listing order stays.
     {"OwnDesignTwiceKeepsTheFirstName", "frm00usr.mek:A frm04usr.mek:E", "frm05usr.mek=frm04usr.mek",
-     "frm00usr.mek:A frm04usr.mek:E"},
+     "frm00usr.mek:A frm04usr.mek:E", false},
     {"OpponentsDesignTwice", "tbr00plr.mek:A tbr03plr.mek:B", "tbr01plr.mek=tbr03plr.mek",
-     "tbr00plr.mek:A tbr01plr.mek:B"},
+     "tbr00plr.mek:A tbr01plr.mek:B", false},
     // A Move start or a restore cut off: the parked name goes, no other number taken.
     {"ParkedAndItsOwnName", "frm00usr.mek:A frm01usr.mek:B", "frm01usr.xxx=frm01usr.mek",
-     "frm00usr.mek:A frm01usr.mek:B"},
+     "frm00usr.mek:A frm01usr.mek:B", true},
     // The parked design's place in the finish cut off: back at its own name, once.
     {"ParkedAndItsNewPlace", "frm00usr.mek:A frm01usr.xxx:B frm02usr.mek:C frm04usr.mek:D",
-     "frm03usr.mek=frm01usr.xxx", "frm00usr.mek:A frm01usr.mek:B frm02usr.mek:C frm04usr.mek:D"},
+     "frm03usr.mek=frm01usr.xxx", "frm00usr.mek:A frm01usr.mek:B frm02usr.mek:C frm04usr.mek:D", false},
 };
 
 class DoubleNames : public ::testing::TestWithParam<DoubleNameCase> {};
@@ -415,11 +429,14 @@ TEST_P(DoubleNames, EachDesignIsLeftUnderOneName)
         const auto eq = link.find('=');
         ASSERT_EQ(::link(link.substr(eq + 1).c_str(), link.substr(0, eq).c_str()), 0) << link;
     }
-    const FolderResult r = garage::recoverAtStart();
+    std::optional<garage::FolderListing> listing;
+    const FolderResult r = garage::recoverAtStart(&listing);
     EXPECT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.notice, "");
     EXPECT_EQ(describe(folder), c.after);
     EXPECT_EQ(folder.allListed(), "");
+    EXPECT_EQ(listing.has_value(), c.listingHolds);
+    expectListingHolds(listing);
 }
 
 INSTANTIATE_TEST_SUITE_P(FolderOps, DoubleNames, ::testing::ValuesIn(kDoubleNameCases),
@@ -445,10 +462,25 @@ TEST(DoubleNames, ARemovalThatFailsIsReportedAndTheRestGoOn)
     ASSERT_EQ(::link("frm00usr.mek", "frm01usr.mek"), 0);
     ASSERT_EQ(::link("grg00usr.mek", "grg01usr.mek"), 0);
     HookGuard hook([](long, const std::string& from, const std::string&) { return from == "frm01usr.mek" ? EIO : 0; });
-    const FolderResult r = garage::recoverAtStart();
+    std::optional<garage::FolderListing> listing;
+    const FolderResult r = garage::recoverAtStart(&listing);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "Could not delete frm01usr.mek: Input/output error");
     EXPECT_EQ(describe(folder), "frm00usr.mek:A frm01usr.mek:A grg00usr.mek:G");
+    EXPECT_FALSE(listing) << "grg01usr.mek was removed after the listing";
+}
+
+TEST(DoubleNames, ARemovalThatFailsLeavesTheListingAsItWas)
+{
+    DesignFolder folder;
+    writeAll(folder, "frm00usr.mek:A");
+    ASSERT_EQ(::link("frm00usr.mek", "frm01usr.mek"), 0);
+    HookGuard hook([](long, const std::string& from, const std::string&) { return from == "frm01usr.mek" ? EIO : 0; });
+    std::optional<garage::FolderListing> listing;
+    EXPECT_FALSE(garage::recoverAtStart(&listing).ok);
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(listing->own, (std::vector<std::string>{"frm00usr.mek", "frm01usr.mek"}));
+    expectListingHolds(listing);
 }
 
 // ---- Move: refusals and cancels -------------------------------------------------------

@@ -498,6 +498,21 @@ TEST_F(Commands, AParkedDesignFromAnEarlierRunIsListedAgain)
     EXPECT_EQ(boxes[0].prompt.toStdString(), garage::otherNumberText("mdg01usr.xxx", "mdg01usr.mek", "mdg02usr.mek"));
 }
 
+// The first load's bays take the listing its recovery made, unless the
+// recovery had something to say: the folder may change while a box is up.
+TEST_F(Commands, TheFirstLoadListsWhatCameWhileTheRecoveryToldItsNews)
+{
+    designs({"mdg00usr.mek", "mdg01usr.xxx", "mdg01usr.mek"});
+    platform::setMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
+        boxes.push_back(r);
+        design("mdg05usr.mek");  // the game saves a design meanwhile
+        return answer;
+    });
+    garage::Garage& g = load();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(rows(g.List1[0]), (std::vector<std::string>{"mdg00usr.mek", "mdg01usr.mek", "mdg02usr.mek", "mdg05usr.mek"}));
+}
+
 TEST_F(Commands, ADesignLeftUnderTwoNamesIsListedOnce)
 {
     designs({"frm00usr.mek", "frm02usr.mek"});
