@@ -60,6 +60,10 @@ int main(int argc, char** argv)
     const int perChassis = designs / 15;
     const std::string folder = bench::makeFolder(perChassis, 0);
     platform::setProgramFolder(folder);
+    // Read once, as a player's designs have been by earlier runs: the first
+    // read of a file written since costs the system its access time too, which
+    // the rebuilds timed after the start would not pay.
+    bench::floorRebuild(folder);
 
     // As the program's entry starts (app/main.cpp).
     QApplication application(argc, argv);
