@@ -1,7 +1,10 @@
-// First-load sizing, the minimum clamp and the proportional layout.
+// First-load sizing, the minimum clamp and the proportional layout; the
+// window's icon.
 #include "garagefixture.h"
 
 #include "platform/twips.h"
+
+#include <QIcon>
 
 #include <cmath>
 
@@ -22,6 +25,18 @@ TEST_F(GarageTest, FirstLoadTakesItsSizeFromTheScreen)
     EXPECT_EQ(g.Left(), held(5));
     EXPECT_EQ(g.Top(), held(5));
     EXPECT_EQ(g.placed, 1);
+}
+
+// The program's icon, decoded once, on the window at every load.
+TEST_F(GarageTest, CarriesTheProgramIconAtEveryLoad)
+{
+    garage::Garage& g = load();
+    const QIcon first = g.window()->windowIcon();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_TRUE(first.availableSizes().contains(QSize(32, 32)));
+    g.Unload();
+    g.Show();
+    EXPECT_EQ(g.window()->windowIcon().cacheKey(), first.cacheKey());
 }
 
 TEST_F(GarageTest, LaterRebuildsKeepSizeAndPlace)
