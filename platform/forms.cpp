@@ -551,14 +551,18 @@ FileResult FileListBox::Refresh()
 
 void FileListBox::Refresh(const std::vector<std::string>& listed)
 {
-    names_.clear();
-    names_.reserve(static_cast<qsizetype>(listed.size()));
-    for (const std::string& n : listed) names_.push_back(fileNameText(n));
+    // A name listed last time at the same place keeps its text.
+    names_.resize(static_cast<qsizetype>(listed.size()));
+    for (qsizetype i = 0; i < names_.size(); ++i) {
+        const std::string& n = listed[static_cast<std::size_t>(i)];
+        if (names_[i] != QLatin1StringView(n.data(), static_cast<qsizetype>(n.size()))) names_[i] = fileNameText(n);
+    }
 }
 
-QString FileListBox::List(int index) const
+const QString& FileListBox::List(int index) const
 {
-    return index >= 0 && index < names_.size() ? names_[index] : QString();
+    static const QString none;
+    return index >= 0 && index < names_.size() ? names_[index] : none;
 }
 
 void Menu::createTop(Form& form, const QString& caption, bool enabled)

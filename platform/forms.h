@@ -236,7 +236,7 @@ public:
     // with this pattern made a moment ago), instead of reading it again.
     void Refresh(const std::vector<std::string>& listed);
     int ListCount() const { return static_cast<int>(names_.size()); }
-    QString List(int index) const;
+    const QString& List(int index) const;  // "" outside 0..ListCount()-1
 
 private:
     QString pattern_;
@@ -376,7 +376,17 @@ private:
 // File names as list text and back, byte for byte (one character per byte), so
 // that a name read from the folder always names the same file again.
 inline QString fileNameText(const std::string& bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
-inline std::string fileNameBytes(const QString& text) { return text.toLatin1().toStdString(); }
+// A character beyond one byte (typed, never listed) becomes "?", as in Latin-1.
+// Written out: the toolkit's conversion would make a byte array first.
+inline std::string fileNameBytes(const QString& text)
+{
+    std::string bytes(static_cast<std::size_t>(text.size()), '\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        bytes[static_cast<std::size_t>(i)] = c < 0x100 ? static_cast<char>(c) : '?';
+    }
+    return bytes;
+}
 
 // Converts between 0x00BBGGRR and Qt's colours.
 QColor toQColor(Colour colour);

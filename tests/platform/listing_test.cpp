@@ -1,7 +1,9 @@
 // Listing the current folder: one pass answers several patterns, each in
 // ascending byte order with only regular files (a link counts as what it
-// points to), and two names of one file share their serial.
+// points to), and two names of one file share their serial. File names as
+// list text and back; the file list box given a listing.
 #include "platform/fileops.h"
+#include "platform/forms.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,41 @@ TEST_F(ListingTest, TwoNamesOfOneFileShareTheirSerial)
     EXPECT_EQ(own[2].serial, own[3].serial);  // tbr01usr.mek and whk07usr.mek
     EXPECT_NE(own[1].serial, own[2].serial);
     EXPECT_EQ(platform::fileId("tbr01usr.mek"), platform::fileId("whk07usr.mek"));
+}
+
+// Every byte a listed name can hold comes back as the same byte.
+TEST(FileNameText, GivesEveryByteBack)
+{
+    std::string bytes;
+    for (int b = 1; b < 256; ++b) bytes.push_back(static_cast<char>(b));
+    EXPECT_EQ(platform::fileNameBytes(platform::fileNameText(bytes)), bytes);
+    EXPECT_EQ(platform::fileNameBytes(QString()), "");
+}
+
+// A name typed with characters beyond one byte: each such unit is one "?", as
+// the toolkit's Latin-1 conversion makes it.
+TEST(FileNameText, ACharacterBeyondOneByteBecomesAQuestionMark)
+{
+    for (const char* utf8 : {"drw\u20ac0usr.mek", "\U0001F600.mek", "\u0100\u00ff"}) {
+        const QString text = QString::fromUtf8(utf8);
+        EXPECT_EQ(platform::fileNameBytes(text), text.toLatin1().toStdString()) << utf8;
+    }
+    EXPECT_EQ(platform::fileNameBytes(QString::fromUtf8("drw\u20ac0usr.mek")), "drw?0usr.mek");
+}
+
+// A listing handed over replaces the last one whatever it held.
+TEST(FileListBox, TakesAListingAsItIs)
+{
+    platform::FileListBox box;
+    box.Refresh(std::vector<std::string>{"drw00usr.mek", "drw01usr.mek", "frm00usr.mek"});
+    box.Refresh(std::vector<std::string>{"drw00usr.mek", "frm00usr.mek"});
+    ASSERT_EQ(box.ListCount(), 2);
+    EXPECT_EQ(box.List(0), "drw00usr.mek");
+    EXPECT_EQ(box.List(1), "frm00usr.mek");
+    EXPECT_EQ(box.List(2), "");
+    EXPECT_EQ(box.List(-1), "");
+    box.Refresh(std::vector<std::string>{});
+    EXPECT_EQ(box.ListCount(), 0);
 }
 
 }  // namespace
