@@ -117,8 +117,9 @@ inline void settle(EventCounter& counter)
 }
 
 // The console table, with each benchmark's real time kept by its name
-// ("Rebuild/1/real_time") for the ratios: the median of its repetitions, or
-// its one run when it was not repeated.
+// ("Swap/1/real_time") for the ratios: the median of its repetitions, or its
+// one run when it was not repeated, and then also each of its counters
+// ("Rebuild/1/.../floor_ms").
 class TimesReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -126,9 +127,10 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
-            if (r.run_type == Run::RT_Iteration && r.repetitions <= 1)
+            if (r.run_type == Run::RT_Iteration && r.repetitions <= 1) {
                 times[r.benchmark_name()] = r.GetAdjustedRealTime();
-            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                for (const auto& [name, counter] : r.counters) times[r.benchmark_name() + "/" + name] = counter.value;
+            } else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
                 times[r.run_name.str()] = r.GetAdjustedRealTime();
         }
     }

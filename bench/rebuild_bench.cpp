@@ -1,7 +1,10 @@
 // A rebuild as the user waits for it: the View menu's handler (which rebuilds
 // the bays, alternating file names and mech names) and then the event loop
 // until the shown window has laid out and painted everything, against the floor
-// of the system calls any rebuild must make (bench::floorRebuild).
+// of the system calls any rebuild must make (bench::floorRebuild). The machine
+// is shared and its speed drifts over seconds: every iteration times a floor
+// and then a rebuild, so that a drift falls on both alike, and the figures are
+// the medians of each.
 //
 // Folders: 15 chassis x 1, x 10 and x 100 own designs (15, 150 and 1,500), and
 // 3,000 files: 1,500 own designs and 1,500 opponents' designs, own view.
@@ -14,7 +17,13 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 struct Size {
     int own, opponents;
@@ -33,14 +42,6 @@ const std::string& folderOf(int size)
     return it->second;
 }
 
-void Floor(benchmark::State& state)
-{
-    const std::string& folder = folderOf(static_cast<int>(state.range(0)));
-    long listed = 0;
-    for (auto _ : state) listed = bench::floorRebuild(folder);
-    state.counters["designs"] = static_cast<double>(listed);
-}
-
 // The main window on screen over the benchmark's folder, laid out and painted.
 struct ShownWindow {
     explicit ShownWindow(int size)
@@ -54,18 +55,38 @@ struct ShownWindow {
     garage::Garage g;
 };
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+// Its time is the rebuild's; the counters floor_ms and rebuild_ms are the
+// medians of the pairs.
 void Rebuild(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0));
     ShownWindow shown(size);
     auto& [counter, g] = shown;
+    const std::string& folder = folderOf(size);
     int view = 0;
     const long paintsBefore = counter.paints;
+    std::vector<double> floors, rebuilds;
     for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        bench::floorRebuild(folder);
+        floors.push_back(msSince(start));
+        start = Clock::now();
         g.dispatch([&] { g.display_Click(view); });
         bench::settle(counter);
+        rebuilds.push_back(msSince(start));
+        state.SetIterationTime(rebuilds.back() / 1000);
         view = 1 - view;
     }
+    state.counters["floor_ms"] = median(floors);
+    state.counters["rebuild_ms"] = median(rebuilds);
     const int expected = 15 * kSizes[size].own;
     int rows = 0;
     for (const auto& list : g.List1) rows += list.ListCount();
@@ -94,8 +115,8 @@ void Swap(benchmark::State& state)
     }
 }
 
-BENCHMARK(Floor)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Rebuild)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+// One long run each: its pairs already share out the drift.
+BENCHMARK(Rebuild)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(1)->MinTime(2);
 BENCHMARK(Swap)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
@@ -109,13 +130,12 @@ int main(int argc, char** argv)
     platform::setEndProgramHandler([] {});
     bench::TimesReporter reporter;
     bench::runBenchmarks(argc, argv, reporter);
-    std::printf("\nrebuild (View menu handler, layout and paint) against its floor:\n");
-    for (int i = 0; i < 4; ++i)
-        reporter.ratio(kLabels[i], "Rebuild/" + std::to_string(i) + "/real_time", "Floor/" + std::to_string(i) + "/real_time", kGoals[i]);
+    const auto rebuildRun = [](int i) { return "Rebuild/" + std::to_string(i) + "/min_time:2.000/repeats:1/manual_time"; };
+    std::printf("\nrebuild (View menu handler, layout and paint) against its floor, medians of the pairs:\n");
+    for (int i = 0; i < 4; ++i) reporter.ratio(kLabels[i], rebuildRun(i) + "/rebuild_ms", rebuildRun(i) + "/floor_ms", kGoals[i]);
     std::printf("\nof the time above the floor, the toolkit's own swap of the lists (hide one, show the other, paint):\n");
     for (int i = 0; i < 4; ++i)
-        reporter.share(kLabels[i], "Swap/" + std::to_string(i) + "/real_time", "Rebuild/" + std::to_string(i) + "/real_time",
-                       "Floor/" + std::to_string(i) + "/real_time");
+        reporter.share(kLabels[i], "Swap/" + std::to_string(i) + "/real_time", rebuildRun(i) + "/rebuild_ms", rebuildRun(i) + "/floor_ms");
     for (const auto& [size, folder] : folders) std::filesystem::remove_all(folder);
     return 0;
 }
