@@ -193,27 +193,25 @@ void Garage::Form_Load()
         }
     }
 
-    // Then bay by bay, each design in listing order; a bay's two lists get
-    // their rows when it closes, the same rows in the same order as one by one.
+    // Then bay by bay: its heading, the list the view shows, and its two
+    // lists' rows, in listing order. Every design of a bay has the bay's
+    // chassis, so its heading is worked out once; the window is left as a
+    // design-by-design fill leaves it, at the bay's last design.
     for (std::size_t b = 0; b < bays.size(); ++b) {
         curbay = static_cast<std::int16_t>(b);
-        inbay = 0;
-        baypos = 0;
         QStringList files;
         files.reserve(static_cast<qsizetype>(bays[b].rows.size()));
-        for (const int k : bays[b].rows) {
-            mekfile = filemek.List(k);
-            chassis = mekfile.left(3);
-            if (inbay == 0) baychassis = chassis;
-            heading();
-            if (Label1[curbay].Caption().isEmpty()) Label1[curbay].setCaption(chassisname);
-            if (inbay == 0) Label1[curbay].setVisible(true);
-            List1[curbay].setVisible(viewmode == 1);
-            list2[curbay].setVisible(viewmode == 0);
-            files.push_back(mekfile);
-            ++baypos;
-            inbay = 1;
-        }
+        for (const int k : bays[b].rows) files.push_back(filemek.List(k));
+        mekfile = files.back();
+        chassis = mekfile.left(3);
+        baychassis = chassis;
+        heading();
+        if (Label1[curbay].Caption().isEmpty()) Label1[curbay].setCaption(chassisname);
+        Label1[curbay].setVisible(true);
+        List1[curbay].setVisible(viewmode == 1);
+        list2[curbay].setVisible(viewmode == 0);
+        inbay = 1;
+        baypos = static_cast<std::int16_t>(files.size());
         List1[curbay].AddItems(files);
         list2[curbay].AddItems(names[b]);
     }
