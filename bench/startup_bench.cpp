@@ -1,21 +1,21 @@
 // The start as the user sees it, on a real X server (run by startup.sh under
-// Xvfb and openbox): the program's windows made and started as its entry does,
-// then the time from the splash's last tick to the main window mapped (its
-// first expose), against what a rebuild of the same folder costs (the median
-// of five, timed once the window is on screen), and the process's peak memory (VmHWM) once the
-// main window is on screen.
+// Xvfb and openbox): the splash and the main window made and started as the
+// program's entry does, then the time from the splash's last tick to the main
+// window mapped (its first expose), against the first rebuild itself (the
+// main window's load handler at its first load, timed inside the tick), and
+// the process's peak memory (VmHWM) once the main window is on screen.
 //
 // usage: startup_bench DESIGNS   (own designs spread over the 15 chassis)
-#include "app/program.h"
 #include "benchsupport.h"
+#include "mainwindow/garage.h"
 #include "platform/fileops.h"
 #include "platform/system.h"
+#include "splash/opener.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -32,6 +32,20 @@ std::string statusLine(const char* key)
         if (line.rfind(key, 0) == 0) return line.substr(line.find_first_not_of(" \t", std::string(key).size()));
     return "?";
 }
+
+// The main window, with its load handler's first run timed: the first
+// rebuild, with what the first load adds to it (the first sizing and the
+// check for what an earlier run left).
+class TimedGarage : public garage::Garage {
+public:
+    void Form_Load() override
+    {
+        const Clock::time_point start = Clock::now();
+        garage::Garage::Form_Load();
+        if (!firstRebuild) firstRebuild = Clock::now() - start;
+    }
+    std::optional<Clock::duration> firstRebuild;
+};
 
 // Notes the first expose of the main window's top-level window.
 class MapWatch : public QObject {
@@ -60,23 +74,22 @@ int main(int argc, char** argv)
     const int perChassis = designs / 15;
     const std::string folder = bench::makeFolder(perChassis, 0);
     platform::setProgramFolder(folder);
-    // Read once, as a player's designs have been by earlier runs: the first
-    // read of a file written since costs the system its access time too, which
-    // the rebuilds timed after the start would not pay.
-    bench::floorRebuild(folder);
 
     // As the program's entry starts (app/main.cpp).
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::setUpToolkit();
-    app::Program program;
-    program.start();
+    // The two windows of the start, handed to each other as app::Program does.
+    TimedGarage garage;
+    splash::opener opener{garage};
+    garage.setSplashWindow(&opener);
+    opener.Show();
     platform::warmUpToolkit();
 
-    MapWatch watch(program.Garage);
+    MapWatch watch(garage);
     Clock::time_point tickStart{}, tickEnd{};
-    const auto tick = program.opener.Timer2.Tick;
-    program.opener.Timer2.Tick = [&] {
+    const auto tick = opener.Timer2.Tick;
+    opener.Timer2.Tick = [&] {
         tickStart = Clock::now();
         tick();
         tickEnd = Clock::now();
@@ -91,22 +104,12 @@ int main(int argc, char** argv)
     QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
     const int rc = QApplication::exec();
 
-    // Rebuilds of the same folder, on screen: the median of five is what the
-    // first one costs, near enough (the first, with colder caches, costs more).
-    std::vector<double> rebuilds;
-    for (int i = 0; i < 5; ++i) {
-        const Clock::time_point rebuildStart = Clock::now();
-        program.Garage.dispatch([&] { program.Garage.Form_Load(); });
-        rebuilds.push_back(ms(Clock::now() - rebuildStart));
-    }
-    std::sort(rebuilds.begin(), rebuilds.end());
-    const double rebuild = rebuilds[rebuilds.size() / 2];
-
-    if (rc != 0 || !watch.mapped) {
+    if (rc != 0 || !watch.mapped || !garage.firstRebuild) {
         std::printf("%5d designs: the main window was never mapped\n", 15 * perChassis);
     } else {
         const double toMapped = ms(*watch.mapped - tickStart), inTick = ms(tickEnd - tickStart);
-        std::printf("%5d designs: last tick to main window mapped %6.2f ms = rebuild %6.2f + %6.2f ms (goal under 10; "
+        const double rebuild = ms(*garage.firstRebuild);
+        std::printf("%5d designs: last tick to main window mapped %6.2f ms = first rebuild %6.2f + %6.2f ms (goal under 10; "
                     "the tick itself %6.2f ms)   VmHWM %s\n",
                     15 * perChassis, toMapped, rebuild, toMapped - rebuild, inTick, statusLine("VmHWM:").c_str());
     }
