@@ -441,6 +441,11 @@ QScrollBar* ListBox::scrollBar() const
     return widget_ ? listOf(widget_)->scrollBar() : nullptr;
 }
 
+bool ListBox::scrollBarShown() const
+{
+    return widget_ && listOf(widget_)->barShown();
+}
+
 void TextBox::create(Form& form, const ControlDesign& d)
 {
     auto* t = new QPlainTextEdit(form.client());

@@ -177,8 +177,11 @@ public:
     // the list's mouse events (for tests that click a row).
     QRect rowRect(int row) const;
     QWidget* viewport() const;
-    // Null until the rows first outgrow the list; hidden while they fit.
+    // The scroll bar's state (range, position), null until the rows first
+    // outgrow the list. The list draws the bar; its widget is shown only
+    // while a button is held on it (for tests).
     QScrollBar* scrollBar() const;
+    bool scrollBarShown() const;  // the rows outgrow the list, which draws its bar
 
     std::function<void(int button, int shift, float x, float y)> MouseUp;
 };

@@ -2,6 +2,7 @@
 #include "rowlist.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,7 +27,8 @@ constexpr int kTextMargin = 3;
 
 // Copies the parts of `image` (the widget's look) that a paint event asks for,
 // one rectangle at a time: a copy clipped by a region of several rectangles
-// (a list around its scroll bar) would take Qt's slower span path.
+// (a list around its scroll bar while that is held) would take Qt's slower
+// span path.
 void blit(QWidget* widget, const QRegion& region, const QImage& image)
 {
     QPainter p(widget);
@@ -37,59 +39,31 @@ void blit(QWidget* widget, const QRegion& region, const QImage& image)
     }
 }
 
-// A scroll bar that keeps its last image while no button is held on it: its
-// look then follows from its size, range, position, state and palette alone.
+}  // namespace
+
+// The list's scroll bar. The list draws it into its own image, from the
+// bar's state; the widget is on the screen only while a button is held on it,
+// and takes the mouse events the list hands it then. A bar that is always
+// there costs a widget's hiding, showing and paint, with every list.
 class RowBar : public QScrollBar {
 public:
     explicit RowBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
 
-protected:
-    void paintEvent(QPaintEvent* e) override
+    // Draws the bar as it would draw itself, at `at` in the list.
+    void drawLook(QPainter& p, const QRect& at) const
     {
-        if (pressed_) {
-            QScrollBar::paintEvent(e);
-            return;
-        }
         QStyleOptionSlider o;
         initStyleOption(&o);
+        o.rect = QRect(QPoint(), at.size());
         o.subControls = QStyle::SC_All;
-        const qreal dpr = devicePixelRatioF();
-        const Look look{o.rect.size(), dpr, int(o.state), o.minimum, o.maximum, o.sliderPosition, o.pageStep, palette().cacheKey()};
-        if (image_.isNull() || !(look == look_)) {
-            image_ = QImage(size() * dpr, QImage::Format_RGB32);
-            image_.setDevicePixelRatio(dpr);
-            QPainter ip(&image_);
-            style()->drawComplexControl(QStyle::CC_ScrollBar, &o, &ip, this);
-            look_ = look;
-        }
-        blit(this, e->region(), image_);
+        p.save();
+        p.translate(at.topLeft());
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &o, &p, this);
+        p.restore();
     }
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        pressed_ = true;
-        QScrollBar::mousePressEvent(e);
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        QScrollBar::mouseReleaseEvent(e);
-        pressed_ = e->buttons() != Qt::NoButton;
-        update();
-    }
-
-private:
-    struct Look {
-        QSize size;
-        qreal dpr;
-        int state, minimum, maximum, position, pageStep;
-        qint64 palette;
-        bool operator==(const Look&) const = default;
-    };
-    bool pressed_ = false;
-    QImage image_;
-    Look look_{};
+    // An event the list hands on, straight to the bar's own handling.
+    void take(QEvent* e) { QScrollBar::event(e); }
 };
-
-}  // namespace
 
 RowList::RowList(QWidget* parent) : QFrame(parent)
 {
@@ -293,17 +267,38 @@ void RowList::syncBar()
     const bool needed = needsBar();
     if (needed && !bar_) {
         bar_ = new RowBar(this);
+        bar_->hide();
         bar_->setSingleStep(1);
         connect(bar_, &QScrollBar::valueChanged, this, [this](int value) { setTop(value); });
     }
     if (!bar_) return;
     const QSignalBlocker quiet(bar_);  // the top row is set; only the user's moves of the bar set it
     const QRect cr = contentsRect();
-    bar_->setGeometry(cr.right() - barExtent_ + 1, cr.top(), barExtent_, cr.height());
+    const QRect at(cr.right() - barExtent_ + 1, cr.top(), barExtent_, cr.height());
+    const bool same = bar_->geometry() == at && bar_->maximum() == maxTop() && bar_->pageStep() == fullRows() &&
+                      bar_->value() == top_;
+    bar_->setGeometry(at);
     bar_->setRange(0, maxTop());
     bar_->setPageStep(fullRows());
     bar_->setValue(top_);
-    bar_->setVisible(needed);
+    if (!needed && barHeld_) {
+        barHeld_ = false;
+        bar_->hide();
+    }
+    if (needed && !same) {  // drawn in the list's image
+        imageValid_ = false;
+        update(at);
+    }
+}
+
+QScrollBar* RowList::scrollBar() const
+{
+    return bar_;
+}
+
+bool RowList::barShown() const
+{
+    return needsBar();
 }
 
 void RowList::resizeEvent(QResizeEvent* e)
@@ -372,6 +367,7 @@ void RowList::paintRows(QPainter& p)
         }
         p.drawStaticText(rect.left() + kTextMargin, rect.top() + textTop, *r.layout);
     }
+    if (bar_ && needsBar()) bar_->drawLook(p, bar_->geometry());
     if (hasFocus() && selected_ >= top_ && selected_ <= last) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
@@ -385,14 +381,39 @@ void RowList::paintRows(QPainter& p)
 // ---------------------------------------------------------------------------
 // Mouse, keys and wheel
 
+// A press on the scroll bar shows its widget, which takes the press and what
+// follows until the last button is let go; the rows see none of it.
+bool RowList::handToBar(QMouseEvent* e)
+{
+    if (!barHeld_) {
+        const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+        if (!press || !bar_ || !needsBar() || !bar_->geometry().contains(e->position().toPoint())) return false;
+        barHeld_ = true;
+        bar_->show();
+        bar_->raise();
+    }
+    QMouseEvent handed(e->type(), bar_->mapFromParent(e->position()), e->scenePosition(), e->globalPosition(), e->button(),
+                       e->buttons(), e->modifiers(), e->pointingDevice());
+    bar_->take(&handed);
+    if (e->type() == QEvent::MouseButtonRelease && e->buttons() == Qt::NoButton) {
+        barHeld_ = false;
+        bar_->hide();
+        imageValid_ = false;  // the bar as it now stands
+        update(bar_->geometry());
+    }
+    return true;
+}
+
 void RowList::mousePressEvent(QMouseEvent* e)
 {
+    if (handToBar(e)) return;
     const int row = rowAt(e->position().toPoint());
     if (row >= 0) select(row);
 }
 
 void RowList::mouseMoveEvent(QMouseEvent* e)
 {
+    if (handToBar(e)) return;
     if (!(e->buttons() & Qt::LeftButton)) return;
     const QRect area = rowArea();
     const QPoint p(area.left(), std::clamp(e->position().toPoint().y(), area.top(), area.bottom()));
@@ -402,7 +423,18 @@ void RowList::mouseMoveEvent(QMouseEvent* e)
 
 void RowList::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (handToBar(e)) return;
     if (onRelease) onRelease(e);
+}
+
+void RowList::contextMenuEvent(QContextMenuEvent* e)
+{
+    if (bar_ && needsBar() && bar_->geometry().contains(e->pos())) {
+        QContextMenuEvent handed(e->reason(), bar_->mapFromParent(e->pos()), e->globalPos(), e->modifiers());
+        bar_->take(&handed);
+        return;
+    }
+    QFrame::contextMenuEvent(e);
 }
 
 void RowList::keyPressEvent(QKeyEvent* e)
@@ -435,7 +467,7 @@ void RowList::focusOutEvent(QFocusEvent* e)
 
 void RowList::wheelEvent(QWheelEvent* e)
 {
-    if (!bar_ || bar_->isHidden()) {
+    if (!needsBar()) {
         e->ignore();
         return;
     }

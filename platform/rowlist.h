@@ -6,8 +6,9 @@
 // rows it already had, and the View menu swaps each bay's two lists. The list
 // compares the rows it shows with the rows it holds once the changes of a
 // handler are done (a queued check), and repaints only the rows that differ; a
-// row given its old text back keeps its text layout. The list and its scroll
-// bar keep their last image, so that a list shown again as it was is one copy.
+// row given its old text back keeps its text layout. The list keeps its last
+// image, scroll bar included, so that a list shown again as it was is one copy;
+// the scroll bar's own widget is on the screen only while the mouse holds it.
 // ListBox (forms.h) is the handle the windows use; this file is the platform's own.
 #pragma once
 
@@ -25,6 +26,8 @@ class QScrollBar;
 
 namespace platform {
 
+class RowBar;
+
 class RowList : public QFrame {
 public:
     explicit RowList(QWidget* parent);
@@ -40,8 +43,10 @@ public:
 
     // Where row `row` is drawn, in the list's coordinates; empty outside 0..count()-1.
     QRect rowRect(int row) const;
-    // Null until the rows first outgrow the list; hidden while they fit.
-    QScrollBar* scrollBar() const { return bar_; }
+    // The scroll bar's state (range, position): null until the rows first
+    // outgrow the list. Its widget is hidden but while a button is held on it.
+    QScrollBar* scrollBar() const;
+    bool barShown() const;  // the rows outgrow the list: it draws its scroll bar
 
     std::function<void(QMouseEvent*)> onRelease;
 
@@ -52,6 +57,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -79,11 +85,13 @@ private:
     void setTop(int row);
     void scrollTo(int row);
     void paintRows(QPainter& p);  // the whole list, into its image
+    bool handToBar(QMouseEvent* e);  // true when the scroll bar took the event
 
     std::vector<Row> rows_;
     int selected_ = -1;
     int top_ = 0;
-    QScrollBar* bar_ = nullptr;
+    RowBar* bar_ = nullptr;
+    bool barHeld_ = false;  // a button is held on the scroll bar, which is shown
     int barExtent_ = 0;
     int wheelTurn_ = 0;  // wheel turned short of a whole notch
     QImage image_;            // the list as last drawn

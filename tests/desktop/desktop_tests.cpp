@@ -368,7 +368,7 @@ TEST_F(DesktopTest, DetailsWindowShowsEveryRowAndValueInItsBox)
     }
     for (const platform::ListBox* list : {&f.Headlist, &f.Rtorsolist, &f.Ctorsolist, &f.Ltorsolist, &f.Rarmlist,
                                           &f.Larmlist, &f.Rleglist, &f.Lleglist}) {
-        EXPECT_TRUE(!list->scrollBar() || list->scrollBar()->isHidden()) << list->List(0).toStdString();
+        EXPECT_FALSE(list->scrollBarShown()) << list->List(0).toStdString();
         for (int row = 0; row < list->ListCount(); ++row)
             EXPECT_TRUE(list->viewport()->rect().contains(list->rowRect(row))) << "row " << row;
     }

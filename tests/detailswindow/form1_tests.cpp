@@ -390,7 +390,7 @@ TEST_F(DetailsWindowTest, TheWidestValuesAndFullListsFit)
     for (const platform::ListBox* list : {&form.Headlist, &form.Rtorsolist, &form.Ctorsolist, &form.Ltorsolist,
                                           &form.Rarmlist, &form.Larmlist, &form.Rleglist, &form.Lleglist}) {
         SCOPED_TRACE(list->List(0).toStdString());
-        EXPECT_TRUE(!list->scrollBar() || list->scrollBar()->isHidden());
+        EXPECT_FALSE(list->scrollBarShown());
         for (int row = 0; row < list->ListCount(); ++row)
             EXPECT_TRUE(list->viewport()->rect().contains(list->rowRect(row))) << "row " << row;
     }

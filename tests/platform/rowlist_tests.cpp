@@ -111,7 +111,7 @@ protected:
     QRect rowArea(const platform::ListBox& l) const
     {
         QRect area = l.widget()->contentsRect();
-        if (QScrollBar* bar = l.scrollBar(); bar && bar->isVisible()) area.setRight(bar->geometry().left() - 1);
+        if (l.scrollBarShown()) area.setRight(l.scrollBar()->geometry().left() - 1);
         return area;
     }
     bool inView(int row) const { return rowArea(form.list).contains(form.list.rowRect(row)); }
@@ -341,14 +341,14 @@ TEST_F(RowListTest, ScrollBarFollowsTheRowCount)
     ASSERT_GE(n, 3);
     form.dispatch([&] { form.list.AddItems(numbered(n - 1)); });
     settle();
-    EXPECT_TRUE(!form.list.scrollBar() || !form.list.scrollBar()->isVisible());
+    EXPECT_FALSE(form.list.scrollBarShown());
     EXPECT_TRUE(inView(n - 1));
 
     form.dispatch([&] { form.list.AddItems(numbered(5, QStringLiteral("more"))); });
     settle();
     QScrollBar* bar = form.list.scrollBar();
     ASSERT_NE(bar, nullptr);
-    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(form.list.scrollBarShown());
     EXPECT_EQ(bar->minimum(), 0);
     EXPECT_EQ(bar->maximum(), n + 5 - n);
     EXPECT_FALSE(rowArea(form.list).intersects(bar->geometry()));
@@ -356,7 +356,7 @@ TEST_F(RowListTest, ScrollBarFollowsTheRowCount)
 
     form.dispatch([&] { form.list.Clear(); });
     settle();
-    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(form.list.scrollBarShown());
     EXPECT_TRUE(form.other.scrollBar() == nullptr);
 }
 
@@ -365,17 +365,17 @@ TEST_F(RowListTest, ScrollBarFollowsTheListsHeight)
     fill(10);
     form.list.setListIndex(9);
     settle();
-    ASSERT_TRUE(form.list.scrollBar() && form.list.scrollBar()->isVisible());
+    ASSERT_TRUE(form.list.scrollBarShown());
     // Tall enough for every row: no bar, and the first row back at the top.
     form.list.setHeight(form.list.Height() * 2);
     settle();
-    EXPECT_FALSE(form.list.scrollBar()->isVisible());
+    EXPECT_FALSE(form.list.scrollBarShown());
     for (int row = 0; row < 10; ++row) EXPECT_TRUE(inView(row)) << row;
     EXPECT_EQ(rowColour(grabList(), 9), highlight());
     // Short again: the bar is back, with the selected row still in reach.
     form.list.setHeight(form.list.Height() / 4);
     settle();
-    EXPECT_TRUE(form.list.scrollBar()->isVisible());
+    EXPECT_TRUE(form.list.scrollBarShown());
     EXPECT_EQ(form.list.scrollBar()->maximum(), 10 - fit());
     QTest::keyClick(form.list.viewport(), Qt::Key_End);
     settle();
@@ -482,6 +482,98 @@ TEST_F(RowListTest, ScrollBarMovesTheRows)
     EXPECT_TRUE(inView(top));
     EXPECT_FALSE(inView(top - 1));
     EXPECT_NE(rowColour(grabList(), top), highlight());
+}
+
+// The list draws its scroll bar; the bar's widget is shown only while the
+// mouse holds it. What the list draws is what the bar draws of itself.
+class ScrollBarLook : public RowListTest {
+protected:
+    void expectBarAsItself()
+    {
+        QScrollBar* bar = form.list.scrollBar();
+        const QImage drawn = grabList().copy(bar->geometry()).convertToFormat(QImage::Format_RGB32);
+        const QImage own = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(drawn, own);
+    }
+};
+
+TEST_F(ScrollBarLook, IsTheBarsOwnAtEveryPosition)
+{
+    fill(1);
+    const int n = fit() + 3;  // a long slider, which rows below the view shorten
+    fill(n - 1);
+    QScrollBar* bar = form.list.scrollBar();
+    ASSERT_TRUE(bar && bar->isHidden());
+    const QImage before = grabList().copy(bar->geometry());
+    form.dispatch([&] { form.list.AddItems(numbered(3, QStringLiteral("more"))); });
+    settle();
+    EXPECT_NE(grabList().copy(bar->geometry()), before);
+    expectBarAsItself();
+    form.list.setListIndex(n + 2);
+    settle();
+    expectBarAsItself();
+}
+
+// A click on the drawn bar works the bar, and the rows see nothing of it.
+struct BarClickCase {
+    const char* name;
+    int fromBottom;   // pixels above the bar's bottom edge; negative: below its top edge
+    int top;          // the top row after the click, in rows; -1: a page of whole rows
+};
+void PrintTo(const BarClickCase& c, std::ostream* os) { *os << c.name; }
+
+const BarClickCase kBarClicks[] = {
+    {"DownArrowScrollsOneRow", 3, 1},
+    {"BelowTheSliderScrollsAPage", 20, -1},
+    {"UpArrowAtTheTopStays", -3, 0},
+};
+
+class BarClicks : public ScrollBarLook, public ::testing::WithParamInterface<BarClickCase> {};
+
+TEST_P(BarClicks, MoveTheRowsAndNothingElse)
+{
+    const BarClickCase& c = GetParam();
+    fill(30);
+    form.list.setListIndex(0);
+    int ups = 0;
+    form.list.MouseUp = [&](int, int, float, float) { ++ups; };
+    QScrollBar* bar = form.list.scrollBar();
+    ASSERT_NE(bar, nullptr);
+    const QRect g = bar->geometry();
+    const QPoint at(g.center().x(), c.fromBottom >= 0 ? g.bottom() - c.fromBottom : g.top() - c.fromBottom);
+    QTest::mouseClick(form.list.viewport(), Qt::LeftButton, {}, at);
+    settle();
+    const int top = c.top >= 0 ? c.top : fit();
+    EXPECT_EQ(bar->value(), top);
+    EXPECT_TRUE(inView(top));
+    EXPECT_FALSE(inView(top + fit()));
+    EXPECT_EQ(form.list.ListIndex(), 0);
+    EXPECT_EQ(ups, 0);
+    EXPECT_TRUE(bar->isHidden());
+    expectBarAsItself();
+}
+
+INSTANTIATE_TEST_SUITE_P(RowList, BarClicks, ::testing::ValuesIn(kBarClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScrollBarLook, DraggingTheSliderShowsTheBarUntilTheButtonIsLetGo)
+{
+    fill(30);
+    QScrollBar* bar = form.list.scrollBar();
+    ASSERT_NE(bar, nullptr);
+    const QRect g = bar->geometry();
+    const QPoint slider(g.center().x(), g.top() + g.width() + 3);  // just below the up arrow
+    QTest::mousePress(form.list.viewport(), Qt::LeftButton, {}, slider);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(bar->isSliderDown());
+    QTest::mouseMove(form.list.viewport(), slider + QPoint(0, g.height() / 3));
+    QTest::mouseRelease(form.list.viewport(), Qt::LeftButton, {}, slider + QPoint(0, g.height() / 3));
+    settle();
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_TRUE(inView(bar->value()));
+    EXPECT_FALSE(inView(bar->value() - 1));
+    EXPECT_TRUE(bar->isHidden());
+    expectBarAsItself();
 }
 
 // ---------------------------------------------------------------------------
