@@ -49,20 +49,38 @@ class RowBar : public QScrollBar {
 public:
     explicit RowBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
 
-    // Draws the bar as it would draw itself, at `at` in the list.
-    void drawLook(QPainter& p, const QRect& at) const
+    // Draws the bar as it would draw itself, at its place in the list. Its
+    // look is drawn again only when what it follows from has changed: its
+    // size, range, position, state and palette.
+    void drawLook(QPainter& p)
     {
         QStyleOptionSlider o;
         initStyleOption(&o);
-        o.rect = QRect(QPoint(), at.size());
         o.subControls = QStyle::SC_All;
-        p.save();
-        p.translate(at.topLeft());
-        style()->drawComplexControl(QStyle::CC_ScrollBar, &o, &p, this);
-        p.restore();
+        const qreal dpr = devicePixelRatioF();
+        const Look look{o.rect.size(), dpr, int(o.state), o.minimum, o.maximum, o.sliderPosition, o.pageStep, palette().cacheKey()};
+        if (image_.isNull() || !(look == look_)) {
+            image_ = QImage(size() * dpr, QImage::Format_RGB32);
+            image_.setDevicePixelRatio(dpr);
+            QPainter ip(&image_);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &o, &ip, this);
+            look_ = look;
+        }
+        p.drawImage(pos(), image_);
     }
     // An event the list hands on, straight to the bar's own handling.
     void take(QEvent* e) { QScrollBar::event(e); }
+
+private:
+    struct Look {
+        QSize size;
+        qreal dpr;
+        int state, minimum, maximum, position, pageStep;
+        qint64 palette;
+        bool operator==(const Look&) const = default;
+    };
+    QImage image_;
+    Look look_{};
 };
 
 RowList::RowList(QWidget* parent) : QFrame(parent)
@@ -367,7 +385,7 @@ void RowList::paintRows(QPainter& p)
         }
         p.drawStaticText(rect.left() + kTextMargin, rect.top() + textTop, *r.layout);
     }
-    if (bar_ && needsBar()) bar_->drawLook(p, bar_->geometry());
+    if (bar_ && needsBar()) bar_->drawLook(p);
     if (hasFocus() && selected_ >= top_ && selected_ <= last) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
