@@ -88,7 +88,13 @@ RowList::RowList(QWidget* parent) : QFrame(parent)
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is drawn by paintEvent
+    measure();
+}
+
+void RowList::measure()
+{
     barExtent_ = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    rowHeight_ = fontMetrics().height() + 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -222,11 +228,6 @@ void RowList::changesDone()
 // ---------------------------------------------------------------------------
 // Geometry
 
-int RowList::rowHeight() const
-{
-    return fontMetrics().height() + 1;
-}
-
 int RowList::maxTop() const
 {
     return std::max(0, count() - fullRows());
@@ -332,7 +333,7 @@ void RowList::changeEvent(QEvent* e)
     imageValid_ = false;  // font, palette, style, enabled or active state
     QFrame::changeEvent(e);
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
-        barExtent_ = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        measure();
         rowsChanged();
         syncBar();
         update();

@@ -77,7 +77,8 @@ private:
     void syncBar();      // the scroll bar follows the rows and the list's size
     int maxTop() const;     // the last row that can stand at the top
     bool needsBar() const;
-    int rowHeight() const;
+    int rowHeight() const { return rowHeight_; }
+    void measure();  // the row height and the bar's width, from the font and the style
     QRect rowArea() const;  // the rows' part of the list: inside the frame, left of the bar
     int fullRows() const;   // rows that fit whole in rowArea()
     QRect slotRect(int row) const;  // where row `row` is drawn, held or not
@@ -93,6 +94,7 @@ private:
     RowBar* bar_ = nullptr;
     bool barHeld_ = false;  // a button is held on the scroll bar, which is shown
     int barExtent_ = 0;
+    int rowHeight_ = 1;
     int wheelTurn_ = 0;  // wheel turned short of a whole notch
     QImage image_;            // the list as last drawn
     bool imageValid_ = false;  // false once the list looks otherwise

@@ -382,6 +382,21 @@ TEST_F(RowListTest, ScrollBarFollowsTheListsHeight)
     EXPECT_TRUE(inView(9));
 }
 
+// Rows follow the list's font: a larger one makes them taller, and fewer fit.
+TEST_F(RowListTest, RowsFollowTheFont)
+{
+    fill(30);
+    const int height = form.list.rowRect(0).height(), rows = fit();
+    QFont larger = lw()->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    lw()->setFont(larger);
+    settle();
+    EXPECT_EQ(form.list.rowRect(0).height(), QFontMetrics(larger).height() + 1);
+    EXPECT_GT(form.list.rowRect(0).height(), height);
+    EXPECT_LT(fit(), rows);
+    EXPECT_EQ(form.list.scrollBar()->pageStep(), fit());
+}
+
 TEST_F(RowListTest, SelectingARowBelowTheVisibleOnesScrollsItIntoView)
 {
     fill(30);
