@@ -341,6 +341,35 @@ TEST_F(DesktopTest, TabLeavesTheHelpTextForDoneAndShiftTabComesBack)
 }
 
 // ---------------------------------------------------------------------------
+// A bay's scroll bar, drawn by its list, under real clicks
+
+TEST_F(DesktopTest, ClicksOnABaysScrollBarScrollItAndSelectNothing)
+{
+    for (int n = 0; n < 30; ++n) design("frm" + std::string(n < 10 ? "0" : "") + std::to_string(n) + "usr.mek");
+    showMain();
+    platform::ListBox& list = g().list2[0];
+    ASSERT_TRUE(list.Visible());
+    ASSERT_TRUE(list.scrollBarShown());
+    QScrollBar* bar = list.scrollBar();
+    const QRect r = bar->geometry();
+    const QPoint downArrow(r.center().x(), r.bottom() - 3);
+    xdesk::click(list.viewport(), downArrow);
+    ASSERT_TRUE(xdesk::waitFor([&] { return bar->value() == 1; }));
+    xdesk::click(list.viewport(), downArrow - QPoint(0, 2));  // the pointer must move for xdotool's --sync
+    ASSERT_TRUE(xdesk::waitFor([&] { return bar->value() == 2; }));
+    xdesk::settle(100);
+    EXPECT_EQ(list.rowRect(2).top(), list.rowRect(0).top() + 2 * list.rowRect(0).height());
+    EXPECT_TRUE(list.viewport()->rect().contains(list.rowRect(2)));
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_TRUE(app::selectedfile.isEmpty()) << "a click on the bar reached the bay as a mouse-up";
+    // What the screen shows there is the bar as it draws itself.
+    const QImage screen = g().window()->screen()->grabWindow(0).toImage();
+    const QImage shown = screen.copy(QRect(list.viewport()->mapToGlobal(r.topLeft()), r.size()));
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), bar->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// ---------------------------------------------------------------------------
 // The details window: placed on the main window, every row and value fits
 
 TEST_F(DesktopTest, DetailsWindowShowsEveryRowAndValueInItsBox)
