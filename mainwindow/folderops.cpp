@@ -369,15 +369,8 @@ FolderResult recoverAtStart(std::optional<FolderListing>* listing)
 
     if (listing) {
         listing->reset();
-        if (read && !removedAny) {
-            const auto names = [](std::vector<platform::ListedFile>& files) {
-                std::vector<std::string> out;
-                out.reserve(files.size());
-                for (platform::ListedFile& f : files) out.push_back(std::move(f.name));
-                return out;
-            };
-            *listing = FolderListing{names(listed[1]), names(listed[2])};
-        }
+        if (read && !removedAny)
+            *listing = FolderListing{platform::namesOf(std::move(listed[1])), platform::namesOf(std::move(listed[2]))};
     }
     return result;
 }

@@ -148,13 +148,17 @@ std::vector<std::vector<ListedFile>> listFolder(const std::vector<std::string>& 
     return lists;
 }
 
-std::vector<std::string> listFiles(const std::string& pattern, FileResult* error)
+std::vector<std::string> namesOf(std::vector<ListedFile> listed)
 {
-    std::vector<ListedFile> listed = std::move(listFolder({pattern}, error).front());
     std::vector<std::string> names;
     names.reserve(listed.size());
     for (ListedFile& f : listed) names.push_back(std::move(f.name));
     return names;
+}
+
+std::vector<std::string> listFiles(const std::string& pattern, FileResult* error)
+{
+    return namesOf(std::move(listFolder({pattern}, error).front()));
 }
 
 FileResult deleteFile(const std::string& name)

@@ -44,6 +44,9 @@ struct ListedFile {
 // its place, what listFiles would give for it, with each file's serial.
 std::vector<std::vector<ListedFile>> listFolder(const std::vector<std::string>& patterns, FileResult* error = nullptr);
 
+// The names of a listing, in its order.
+std::vector<std::string> namesOf(std::vector<ListedFile> listed);
+
 // Deletes the file `name` in the current folder.
 FileResult deleteFile(const std::string& name);
 

@@ -443,7 +443,7 @@ QScrollBar* ListBox::scrollBar() const
 
 bool ListBox::scrollBarShown() const
 {
-    return widget_ && listOf(widget_)->barShown();
+    return widget_ && listOf(widget_)->needsBar();
 }
 
 void TextBox::create(Form& form, const ControlDesign& d)

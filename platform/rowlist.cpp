@@ -238,6 +238,11 @@ bool RowList::needsBar() const
     return maxTop() > 0;
 }
 
+bool RowList::onBar(const QPoint& p) const
+{
+    return bar_ && needsBar() && bar_->geometry().contains(p);
+}
+
 QRect RowList::rowArea() const
 {
     QRect r = contentsRect();
@@ -313,11 +318,6 @@ void RowList::syncBar()
 QScrollBar* RowList::scrollBar() const
 {
     return bar_;
-}
-
-bool RowList::barShown() const
-{
-    return needsBar();
 }
 
 void RowList::resizeEvent(QResizeEvent* e)
@@ -406,7 +406,7 @@ bool RowList::handToBar(QMouseEvent* e)
 {
     if (!barHeld_) {
         const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
-        if (!press || !bar_ || !needsBar() || !bar_->geometry().contains(e->position().toPoint())) return false;
+        if (!press || !onBar(e->position().toPoint())) return false;
         barHeld_ = true;
         bar_->show();
         bar_->raise();
@@ -448,7 +448,7 @@ void RowList::mouseReleaseEvent(QMouseEvent* e)
 
 void RowList::contextMenuEvent(QContextMenuEvent* e)
 {
-    if (bar_ && needsBar() && bar_->geometry().contains(e->pos())) {
+    if (onBar(e->pos())) {
         QContextMenuEvent handed(e->reason(), bar_->mapFromParent(e->pos()), e->globalPos(), e->modifiers());
         bar_->take(&handed);
         return;

@@ -46,7 +46,7 @@ public:
     // The scroll bar's state (range, position): null until the rows first
     // outgrow the list. Its widget is hidden but while a button is held on it.
     QScrollBar* scrollBar() const;
-    bool barShown() const;  // the rows outgrow the list: it draws its scroll bar
+    bool needsBar() const;  // the rows outgrow the list: it draws its scroll bar
 
     std::function<void(QMouseEvent*)> onRelease;
 
@@ -76,7 +76,7 @@ private:
     void rowsChanged();  // the top row follows the row count
     void syncBar();      // the scroll bar follows the rows and the list's size
     int maxTop() const;     // the last row that can stand at the top
-    bool needsBar() const;
+    bool onBar(const QPoint& p) const;  // p is on the scroll bar the list draws
     int rowHeight() const { return rowHeight_; }
     void measure();  // the row height and the bar's width, from the font and the style
     QRect rowArea() const;  // the rows' part of the list: inside the frame, left of the bar
